@@ -1,7 +1,7 @@
 #include "data/Store.h"
 
-#include "data/FileStore.h"
-#include "data/ServerStore.h"
+#include "data/file/FileStore.h"
+#include "data/server/ServerStore.h"
 
 std::unique_ptr<Store> Store::forLocation(const QString &location)
 {

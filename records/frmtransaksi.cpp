@@ -7,13 +7,13 @@
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
+#include "platform/print/PdfFile.h"
+#include "platform/print/PrintLayout.h"
 #include "platform/Printer.h"
 #include "records/DataControl.h"
 #include "records/DataNavigator.h"
 #include "records/Receipt.h"
 #include "records/StayComputation.h"
-#include "reports/PdfFile.h"
-#include "reports/PrintLayout.h"
 
 #include <QFrame>
 #include <QGridLayout>

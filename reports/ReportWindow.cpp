@@ -7,13 +7,13 @@
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
-#include "platform/PrintPreview.h"
+#include "platform/print/PdfFile.h"
+#include "platform/print/PrintLayout.h"
 #include "platform/Printer.h"
+#include "platform/PrintPreview.h"
 #include "platform/Twips.h"
 #include "platform/WorkProgress.h"
 #include "reports/Module1.h"
-#include "reports/PdfFile.h"
-#include "reports/PrintLayout.h"
 #include "reports/ReportError.h"
 
 #include <QAction>

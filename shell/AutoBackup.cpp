@@ -1,6 +1,6 @@
 #include "shell/AutoBackup.h"
 
-#include "data/Backups.h"
+#include "backup/Backups.h"
 #include "data/DataError.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"

@@ -1,17 +1,17 @@
 #include "TestDatabase.h"
 #include "TestPlatform.h"
 
-#include "data/BackupCheck.h"
-#include "data/BackupFolder.h"
-#include "data/BackupWriter.h"
-#include "data/Backups.h"
+#include "backup/BackupCheck.h"
+#include "backup/BackupFolder.h"
+#include "backup/Backups.h"
+#include "backup/BackupWriter.h"
+#include "backup/Restorer.h"
+#include "backup/RetentionPlan.h"
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
 #include "data/RecordSet.h"
-#include "data/Restorer.h"
 #include "data/Schema.h"
-#include "data/RetentionPlan.h"
 #include "data/Settings.h"
 
 #include <QCryptographicHash>

@@ -3,7 +3,7 @@
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
-#include "data/Database.h"
+#include "data/file/Database.h"
 
 #include <QCryptographicHash>
 #include <QDir>

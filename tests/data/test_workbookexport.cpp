@@ -4,7 +4,7 @@
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
-#include "data/WorkbookExport.h"
+#include "export/WorkbookExport.h"
 
 #include <QDir>
 #include <QFile>

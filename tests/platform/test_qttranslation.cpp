@@ -1,7 +1,7 @@
+#include "platform/print/QtPrintPreview.h"
 #include "platform/QtChoice.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessages.h"
-#include "platform/QtPrintPreview.h"
 #include "platform/QtPrompt.h"
 #include "platform/QtTranslation.h"
 

@@ -5,8 +5,8 @@
 
 #include "data/DataError.h"
 #include "data/DataFolder.h"
-#include "data/ServerStore.h"
 #include "data/RecordSet.h"
+#include "data/server/ServerStore.h"
 #include "platform/WindowRegistry.h"
 #include "records/DataControl.h"
 #include "records/frmtamu.h"

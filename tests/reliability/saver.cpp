@@ -21,13 +21,13 @@
 //                          first, deleted (Hapus, confirmed); DELETED <number>
 
 #include "data/DataFolder.h"
-#include "platform/FixedClock.h"
+#include "data/RecordSet.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "platform/QtKeystrokes.h"
-#include "platform/ScriptedPrinter.h"
+#include "platform/scripted/FixedClock.h"
+#include "platform/scripted/ScriptedPrinter.h"
 #include "platform/WindowRegistry.h"
-#include "data/RecordSet.h"
 #include "records/DataControl.h"
 #include "records/DataNavigator.h"
 #include "records/frmpembelian.h"

@@ -1,13 +1,13 @@
 #include "TestDatabase.h"
 #include "TestPlatform.h"
 
-#include "data/BackupCheck.h"
-#include "data/BackupFolder.h"
-#include "data/BackupWriter.h"
+#include "backup/BackupCheck.h"
+#include "backup/BackupFolder.h"
+#include "backup/BackupWriter.h"
+#include "backup/Restorer.h"
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
-#include "data/Restorer.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 
 #include "data/DataFolder.h"
 #include "data/RecordSet.h"
-#include "records/DataControl.h"
 #include "platform/WindowRegistry.h"
+#include "records/DataControl.h"
 #include "records/RecordWindow.h"
 #include "reports/frmcetaklap.h"
 #include "reports/frmlaprek.h"

@@ -2,7 +2,7 @@
 #include "TestPlatform.h"
 
 #include "platform/Platform.h"
-#include "platform/QtPrinter.h"
+#include "platform/print/QtPrinter.h"
 #include "platform/WindowRegistry.h"
 #include "records/frmtransaksi.h"
 #include "reports/frmcetaklap.h"

@@ -2,7 +2,7 @@
 #include "TestServer.h"
 
 #include "data/DataFolder.h"
-#include "data/ServerStore.h"
+#include "data/server/ServerStore.h"
 #include "platform/WindowRegistry.h"
 #include "reports/frmcetaklap.h"
 #include "reports/frmlaprek.h"

@@ -1,5 +1,5 @@
-#include "TestDatabase.h"
 #include "JayaExample.h"
+#include "TestDatabase.h"
 #include "TestPlatform.h"
 
 #include "data/DataError.h"

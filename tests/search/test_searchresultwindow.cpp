@@ -6,9 +6,9 @@
 #include "data/Schema.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
-#include "search/SearchBar.h"
 #include "search/frminfo.h"
 #include "search/frminfo2.h"
+#include "search/SearchBar.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
-#include "TestDatabase.h"
 #include "JayaExample.h"
+#include "TestDatabase.h"
 #include "TestPlatform.h"
 
 #include "platform/WindowRegistry.h"
-#include "records/RecordWindow.h"
 #include "records/frmpembelian.h"
 #include "records/frmtamu.h"
 #include "records/frmtransaksi.h"
-#include "search/InfoMirror.h"
+#include "records/RecordWindow.h"
 #include "search/frminfo.h"
 #include "search/frminfo2.h"
+#include "search/InfoMirror.h"
 
 #include <QDir>
 #include <QFile>

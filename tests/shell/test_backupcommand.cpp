@@ -1,9 +1,9 @@
 #include "TestDatabase.h"
 #include "TestPlatform.h"
 
-#include "data/BackupCheck.h"
-#include "data/BackupFolder.h"
-#include "data/Backups.h"
+#include "backup/BackupCheck.h"
+#include "backup/BackupFolder.h"
+#include "backup/Backups.h"
 #include "data/DataFolder.h"
 
 #include <QDir>

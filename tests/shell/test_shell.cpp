@@ -1,8 +1,8 @@
 #include "TestPlatform.h"
 
 #include "platform/WindowRegistry.h"
-#include "shell/WindowCatalog.h"
 #include "shell/frmmenu.h"
+#include "shell/WindowCatalog.h"
 
 #include <QAction>
 #include <QApplication>

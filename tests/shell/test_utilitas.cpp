@@ -1,8 +1,8 @@
 #include "TestDatabase.h"
 #include "TestPlatform.h"
 
-#include "data/BackupFolder.h"
-#include "data/Backups.h"
+#include "backup/BackupFolder.h"
+#include "backup/Backups.h"
 #include "data/DataFolder.h"
 #include "data/Settings.h"
 #include "platform/WindowRegistry.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/FixedClock.h"
 #include "platform/QtKeystrokes.h"
-#include "platform/ScriptedChoice.h"
-#include "platform/ScriptedFileDialogs.h"
-#include "platform/ScriptedMessages.h"
-#include "platform/ScriptedPrintPreview.h"
-#include "platform/ScriptedPrinter.h"
-#include "platform/ScriptedPrompt.h"
+#include "platform/scripted/FixedClock.h"
+#include "platform/scripted/ScriptedChoice.h"
+#include "platform/scripted/ScriptedFileDialogs.h"
+#include "platform/scripted/ScriptedMessages.h"
+#include "platform/scripted/ScriptedPrinter.h"
+#include "platform/scripted/ScriptedPrintPreview.h"
+#include "platform/scripted/ScriptedPrompt.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "TestServer.h"
 
-#include "data/ServerStore.h"
+#include "data/server/ServerStore.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
