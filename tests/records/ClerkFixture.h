@@ -2,6 +2,13 @@
 
 #include "TestDatabase.h"
 
+#include "platform/WindowRegistry.h"
+#include "records/frmpembelian.h"
+#include "records/frmtamu.h"
+#include "records/frmtransaksi.h"
+#include "search/frminfo.h"
+#include "search/frminfo2.h"
+
 #include <QStringList>
 #include <QVariantMap>
 #include <algorithm>
@@ -72,18 +79,34 @@ inline void firstDay()
     addPurchase(QStringLiteral("Lampu 40 watt"), 2, 5000, 999);
 }
 
+// A whole row as one text, field by field.
+inline QString rowText(const QVariantMap &row)
+{
+    QStringList cells;
+    for (auto c = row.constBegin(); c != row.constEnd(); ++c)
+        cells << c.key() + QLatin1Char('=') + c.value().toString();
+    return cells.join(QLatin1Char('|'));
+}
+
 // Every row of the table as one text, sorted: a multiset of whole rows.
 inline QStringList rows(const QString &table)
 {
     QStringList all;
-    for (const QVariantMap &row : TestDatabase::rows(QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
-        QStringList cells;
-        for (auto c = row.constBegin(); c != row.constEnd(); ++c)
-            cells << c.key() + QLatin1Char('=') + c.value().toString();
-        all << cells.join(QLatin1Char('|'));
-    }
+    for (const QVariantMap &row : TestDatabase::rows(QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
+        all << rowText(row);
     std::sort(all.begin(), all.end());
     return all;
+}
+
+// The three record windows and the result windows their searches show.
+inline void registerWindows()
+{
+    WindowRegistry &r = WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("frmtamu"), [] { return new frmtamu; });
+    r.registerWindow(QStringLiteral("frmtransaksi"), [] { return new frmtransaksi; });
+    r.registerWindow(QStringLiteral("frmpembelian"), [] { return new frmpembelian; });
+    r.registerWindow(QStringLiteral("frminfo"), [] { return new frminfo; });
+    r.registerWindow(QStringLiteral("frminfo2"), [] { return new frminfo2; });
 }
 
 } // namespace ClerkFixture

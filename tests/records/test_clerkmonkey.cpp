@@ -3,11 +3,6 @@
 #include "WindowDriver.h"
 
 #include "records/RecordWindow.h"
-#include "records/frmpembelian.h"
-#include "records/frmtamu.h"
-#include "records/frmtransaksi.h"
-#include "search/frminfo.h"
-#include "search/frminfo2.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -73,15 +68,7 @@ class TestClerkMonkey : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        WindowRegistry &r = WindowRegistry::instance();
-        r.registerWindow(QStringLiteral("frmtamu"), [] { return new frmtamu; });
-        r.registerWindow(QStringLiteral("frmtransaksi"), [] { return new frmtransaksi; });
-        r.registerWindow(QStringLiteral("frmpembelian"), [] { return new frmpembelian; });
-        r.registerWindow(QStringLiteral("frminfo"), [] { return new frminfo; });
-        r.registerWindow(QStringLiteral("frminfo2"), [] { return new frminfo2; });
-    }
+    void initTestCase() { ClerkFixture::registerWindows(); }
 
     void init() { platform = std::make_unique<TestPlatform>(); }
 

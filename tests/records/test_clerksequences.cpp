@@ -8,11 +8,7 @@
 #include "records/DataNavigator.h"
 #include "records/ListPicker.h"
 #include "records/RecordWindow.h"
-#include "records/frmpembelian.h"
-#include "records/frmtamu.h"
 #include "records/frmtransaksi.h"
-#include "search/frminfo.h"
-#include "search/frminfo2.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>
@@ -120,12 +116,9 @@ class TestClerkSequences : public QObject
     void checkStored(const QString &table, const QStringList &before)
     {
         for (const QVariantMap &row : TestDatabase::rows(QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
-            QStringList cells;
-            for (auto c = row.constBegin(); c != row.constEnd(); ++c)
-                cells << c.key() + QLatin1Char('=') + c.value().toString();
-            if (before.contains(cells.join(QLatin1Char('|'))))
+            const QString shown = ClerkFixture::rowText(row);
+            if (before.contains(shown))
                 continue; // as the day began
-            const QString shown = cells.join(QLatin1Char('|'));
             QStringList checked;
             if (table == QLatin1String("Transaksi")) {
                 checked = {"No ID", "No KTP/KTA", "Nama", "Alamat"};
@@ -145,15 +138,7 @@ class TestClerkSequences : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        WindowRegistry &r = WindowRegistry::instance();
-        r.registerWindow(QStringLiteral("frmtamu"), [] { return new frmtamu; });
-        r.registerWindow(QStringLiteral("frmtransaksi"), [] { return new frmtransaksi; });
-        r.registerWindow(QStringLiteral("frmpembelian"), [] { return new frmpembelian; });
-        r.registerWindow(QStringLiteral("frminfo"), [] { return new frminfo; });
-        r.registerWindow(QStringLiteral("frminfo2"), [] { return new frminfo2; });
-    }
+    void initTestCase() { ClerkFixture::registerWindows(); }
 
     void init() { platform = std::make_unique<TestPlatform>(); }
 
