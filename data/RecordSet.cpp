@@ -5,6 +5,7 @@
 #include "data/Store.h"
 #include "data/TextForms.h"
 
+#include <algorithm>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -388,6 +389,21 @@ void RecordSet::removeRow(int row)
     const auto first = m_cells.begin() + std::ptrdiff_t(row) * columnCount();
     m_cells.erase(first, first + columnCount());
     emit rowRemoved();
+}
+
+void RecordSet::cancelUpdate()
+{
+    const EditMode mode = m_mode;
+    m_mode = EditMode::None;
+    m_rawTexts.clear();
+    if (mode == EditMode::Adding) {
+        removeRow(count() - 1);
+        setCurrent(0);
+    } else if (mode == EditMode::Editing) {
+        std::copy(m_original.begin(), m_original.end(), m_cells.begin() + std::ptrdiff_t(m_pos) * columnCount());
+        emit rowChanged(m_pos);
+        emit currentChanged();
+    }
 }
 
 void RecordSet::deleteCurrent()

@@ -52,6 +52,10 @@ public:
 
     void addNew();
     void update();
+    // Drops what is pending without the store: the new row goes, a changed
+    // row gets its texts as read back. The first row becomes current after a
+    // dropped new row.
+    void cancelUpdate();
     void deleteCurrent();
     EditMode editMode() const { return m_mode; }
 

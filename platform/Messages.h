@@ -8,7 +8,7 @@ class Messages
 {
 public:
     enum class Icon { None, Critical, Question, Information };
-    enum class Buttons { Ok, YesNo };
+    enum class Buttons { Ok, YesNo, YesNoDefaultNo };
     enum class Answer { Ok, Yes, No };
 
     virtual ~Messages() = default;

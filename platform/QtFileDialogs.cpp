@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QFileDialog>
 
-QString QtFileDialogs::saveFileName(const QString &title, const QString &filter,
-                                    const QString &presetName)
+QString QtFileDialogs::chooseSaveFileName(const QString &title, const QString &filter, const QString &presetName)
 {
-    // No overwrite question, as the reports and the search results expect.
+    // The service adds the extension and asks before replacing a file, also
+    // for a name typed without its extension: the dialog asks nothing.
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, presetName,
                                         toQtFilter(filter), nullptr,
                                         QFileDialog::DontConfirmOverwrite);

@@ -5,8 +5,9 @@
 class QtFileDialogs : public FileDialogs
 {
 public:
-    QString saveFileName(const QString &title, const QString &filter,
-                         const QString &presetName) override;
     QString openFileName(const QString &title, const QString &filter) override;
     QString folderName(const QString &title, const QString &start) override;
+
+protected:
+    QString chooseSaveFileName(const QString &title, const QString &filter, const QString &presetName) override;
 };

@@ -49,14 +49,25 @@ void DataControl::raiseError(const DataError &error)
 
 void DataControl::showCurrent()
 {
-    const QScopedValueRollback<bool> showing(m_showingRow, true);
+    m_ownTexts = false;
     const bool current = m_records.hasCurrent();
-    for (const Binding &b : std::as_const(m_bindings)) {
-        const QString text = current ? m_records.text(b.column) : QString();
-        m_showing = b.box;
-        b.box->setText(text);
-        m_showing = nullptr;
-    }
+    for (const Binding &b : std::as_const(m_bindings))
+        show(b.box, current ? m_records.text(b.column) : QString());
+}
+
+void DataControl::showOwnTexts(const QHash<QLineEdit *, QString> &texts)
+{
+    m_ownTexts = true;
+    for (const Binding &b : std::as_const(m_bindings))
+        show(b.box, texts.value(b.box));
+}
+
+void DataControl::show(QLineEdit *box, const QString &text)
+{
+    const QScopedValueRollback<bool> showing(m_showingRow, true);
+    m_showing = box;
+    box->setText(text);
+    m_showing = nullptr;
 }
 
 void DataControl::boxChanged(QLineEdit *box, int column, const QString &text)
@@ -67,7 +78,7 @@ void DataControl::boxChanged(QLineEdit *box, int column, const QString &text)
         m_showing = nullptr;
         return;
     }
-    if (!m_records.isOpen() || !m_records.hasCurrent())
+    if (m_ownTexts || !m_records.isOpen() || !m_records.hasCurrent())
         return; // no row to write into: the text stays in the box only
     try {
         m_records.setText(column, text);

@@ -2,6 +2,7 @@
 
 #include "data/RecordSet.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -38,6 +39,13 @@ public:
     // the record alone then: showing a row never changes it.
     bool isShowingRow() const { return m_showingRow; }
 
+    // Shows the current row again in the boxes (after showOwnTexts).
+    void showCurrentRow() { showCurrent(); }
+    // Shows texts of the caller's in the boxes, with no row behind them:
+    // nothing put into the boxes is written until a row is shown again.
+    void showOwnTexts(const QHash<QLineEdit *, QString> &texts);
+    bool showsOwnTexts() const { return m_ownTexts; }
+
     // Reads the table again; opens the database file the first time.
     void refresh();
 
@@ -54,6 +62,7 @@ private:
     };
 
     void showCurrent();
+    void show(QLineEdit *box, const QString &text);
     void boxChanged(QLineEdit *box, int column, const QString &text);
 
     RecordSet m_records;
@@ -63,4 +72,5 @@ private:
     // change is that showing and is not written back.
     QLineEdit *m_showing = nullptr;
     bool m_showingRow = false;
+    bool m_ownTexts = false;
 };

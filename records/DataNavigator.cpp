@@ -46,6 +46,10 @@ void DataNavigator::move(int row)
     } catch (const DataError &e) {
         m_control->raiseError(e);
     }
+    // A step onto the row already current shows it again in place of
+    // texts the window showed there.
+    if (m_control->showsOwnTexts())
+        m_control->showCurrentRow();
 }
 
 void DataNavigator::moveFirst()

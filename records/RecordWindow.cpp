@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QLayout>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -68,10 +69,13 @@ RecordWindow::RecordWindow(const Settings &settings, const QString &dataControlN
     makeButton(m_picUtility, QStringLiteral("cmdFindNext"), QStringLiteral("Pencarian Berikutnya"));
     makeButton(m_picUtility, QStringLiteral("cmdView"), QStringLiteral("Hasil Pencarian"));
     makeButton(m_picUtility, QStringLiteral("cmdClearSearch"), QStringLiteral("&Hapus Pencarian"));
-    new SearchBar(this, [this] {
-        const SearchSetup s = searchSetup();
-        return SearchBar::Setup{s.records, s.boxes, s.resultWindow};
-    });
+    new SearchBar(
+        this,
+        [this] {
+            const SearchSetup s = searchSetup();
+            return SearchBar::Setup{s.records, s.boxes, s.resultWindow};
+        },
+        [this] { return leavePending(); });
 }
 
 RecordWindow::~RecordWindow()
@@ -107,6 +111,8 @@ QLineEdit *RecordWindow::addBox(int index, QWidget *parent)
     auto *b = new QLineEdit(parent);
     b->setObjectName(m_settings.boxArray + QLatin1Char('_') + QString::number(index));
     b->installEventFilter(this);
+    // The window opens Browsing, where no box takes the clerk's text.
+    b->setReadOnly(true);
     m_boxes.insert(index, b);
     m_boxIndex.insert(b, index);
     return b;
@@ -120,6 +126,8 @@ QTableView *RecordWindow::addGrid(const QString &name, QWidget *parent)
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab and Shift+Tab leave the grid for the next control of the window.
+    m_grid->setTabKeyNavigation(false);
     // Fixed row heights: the grid formats only the rows it shows.
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
@@ -129,10 +137,19 @@ QTableView *RecordWindow::addGrid(const QString &name, QWidget *parent)
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // Fitting the columns to their texts looks at the first rows only.
     m_grid->horizontalHeader()->setResizeContentsPrecision(25);
+    // The columns follow the rows read and saved.
+    const RecordSet *records = &m_main->records();
+    connect(records, &RecordSet::wasReset, this, &RecordWindow::fitColumns);
+    connect(records, &RecordSet::rowInserted, this, &RecordWindow::fitColumns);
+    m_grid->viewport()->installEventFilter(this);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (m_syncingGrid || !current.isValid())
                     return;
+                if (current.row() != m_main->records().position() && !leavePending()) {
+                    syncGrid(); // the pending row stays current
+                    return;
+                }
                 try {
                     m_main->records().moveTo(current.row());
                 } catch (const DataError &e) {
@@ -199,22 +216,38 @@ void RecordWindow::loadMainData()
     fitGrid();
 }
 
+int RecordWindow::fitColumns()
+{
+    if (!m_grid)
+        return 0;
+    // Each column as wide as its title and the first rows' texts (a long
+    // address no wider than a few words); what the grid has to spare goes
+    // to the widest column.
+    QHeaderView *header = m_grid->horizontalHeader();
+    const int most = m_grid->fontMetrics().averageCharWidth() * 30;
+    int columns = 0;
+    int widest = -1;
+    for (int c = 0; c < header->count(); ++c) {
+        m_grid->resizeColumnToContents(c);
+        if (header->sectionSize(c) > most)
+            header->resizeSection(c, most);
+        columns += header->sectionSize(c);
+        if (widest < 0 || header->sectionSize(c) > header->sectionSize(widest))
+            widest = c;
+    }
+    const int spare = m_grid->viewport()->width() - columns;
+    if (widest >= 0 && spare > 0)
+        header->resizeSection(widest, header->sectionSize(widest) + spare);
+    return columns;
+}
+
 void RecordWindow::fitGrid()
 {
     if (!m_grid)
         return;
-    // Each column as wide as its title and the first rows' texts (a long
-    // address no wider than a few words); the window widens, as far as the
-    // screen allows, until every column shows beside the scroll bar.
-    QHeaderView *header = m_grid->horizontalHeader();
-    const int widest = m_grid->fontMetrics().averageCharWidth() * 30;
-    int columns = 0;
-    for (int c = 0; c < header->count(); ++c) {
-        m_grid->resizeColumnToContents(c);
-        if (header->sectionSize(c) > widest)
-            header->resizeSection(c, widest);
-        columns += header->sectionSize(c);
-    }
+    // The window widens, as far as the screen allows, until every column
+    // shows beside the scroll bar.
+    const int columns = fitColumns();
     layout()->activate();
     const int needed = columns + m_grid->verticalScrollBar()->sizeHint().width() + 2 * m_grid->frameWidth();
     int wanted = width() + needed - m_grid->width();
@@ -243,16 +276,31 @@ void RecordWindow::focusBox(int index)
 
 void RecordWindow::Kunci()
 {
-    for (int i = m_settings.lock.first; i <= m_settings.lock.last; ++i)
-        if (QLineEdit *b = box(i))
-            b->setReadOnly(true);
+    m_lockMarked = true;
+    applyReadOnly();
 }
 
 void RecordWindow::BukaKunci()
 {
-    for (int i = m_settings.lock.first; i <= m_settings.lock.last; ++i)
-        if (QLineEdit *b = box(i))
-            b->setReadOnly(false);
+    m_lockMarked = false;
+    applyReadOnly();
+}
+
+void RecordWindow::applyReadOnly()
+{
+    // In Browsing no box takes the clerk's text, whatever the lock range's
+    // mark; in Adding and Editing the mark rules the lock range.
+    const bool browsing = isBrowsing();
+    for (auto b = m_boxes.constBegin(); b != m_boxes.constEnd(); ++b)
+        b.value()->setReadOnly(browsing || (m_lockMarked && m_settings.lock.contains(b.key())));
+}
+
+bool RecordWindow::leavePending()
+{
+    if (isBrowsing())
+        return true;
+    Simpan();
+    return isBrowsing();
 }
 
 void RecordWindow::EnablePicture(QWidget *container, bool enabled)
@@ -272,6 +320,7 @@ void RecordWindow::AturTombol(bool browsing)
     button(QStringLiteral("cmdDelete"))->setEnabled(browsing);
     button(QStringLiteral("cmdClose"))->setEnabled(browsing);
     button(QStringLiteral("cmdRefresh"))->setEnabled(browsing);
+    applyReadOnly();
 }
 
 void RecordWindow::Tambah()
@@ -289,6 +338,7 @@ void RecordWindow::Tambah()
 
 void RecordWindow::Edit()
 {
+    extraEdit();
     BukaKunci();
     EnablePicture(m_picUtility, false);
     AturTombol(false);
@@ -316,6 +366,7 @@ void RecordWindow::Simpan()
             EnablePicture(m_picUtility, true);
         AturTombol(true);
         Kunci();
+        fitColumns();
     } catch (const DataError &e) {
         if (e.number() == DataError::KeyViolation) {
             Platform::messages().show(m_settings.duplicateSubject + QStringLiteral(" tersebut sudah ada.\r\n")
@@ -332,7 +383,13 @@ void RecordWindow::Simpan()
 void RecordWindow::Batal()
 {
     // The data sources run no operation in the background, so there is none
-    // to stop before re-reading.
+    // to stop before re-reading. The pending row is dropped before the
+    // re-read, so that a re-read that fails leaves none behind.
+    {
+        // The grid follows the dropped row; that is no move of the clerk's.
+        const QScopedValueRollback<bool> syncing(m_syncingGrid, true);
+        m_main->records().cancelUpdate();
+    }
     Refresh();
     AturTombol(true);
     Kunci();
@@ -386,6 +443,10 @@ void RecordWindow::showDataError(const DataError &error)
 
 bool RecordWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_grid && watched == m_grid->viewport() && event->type() == QEvent::Resize) {
+        fitColumns();
+        return QWidget::eventFilter(watched, event);
+    }
     const auto found = m_boxIndex.constFind(watched);
     if (found != m_boxIndex.constEnd()) {
         const int index = *found;

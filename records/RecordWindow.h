@@ -62,6 +62,10 @@ public:
 
     void Kunci();
     void BukaKunci();
+    // Runs Simpan on a pending new or changed row before the current row
+    // moves away from it; false when the row is still pending (the check or
+    // the write refused it), and the move must not happen.
+    bool leavePending();
     static void EnablePicture(QWidget *container, bool enabled);
     void AturTombol(bool browsing);
 
@@ -108,6 +112,7 @@ protected:
 
     // The window's own steps and rules.
     virtual void extraTambah() {}
+    virtual void extraEdit() {}
     virtual void beforeWrite() {}
     virtual void keyPressed(int index) { Q_UNUSED(index) }
     virtual void focusArrived(int index) { Q_UNUSED(index) }
@@ -122,6 +127,9 @@ private:
     QPushButton *makeButton(QWidget *bar, const QString &name, const QString &caption);
     void showDataError(const DataError &error);
     void fitGrid();
+    // Fits the grid's columns to their texts and returns their width.
+    int fitColumns();
+    void applyReadOnly();
     void syncGrid();
 
     Settings m_settings;
@@ -133,4 +141,5 @@ private:
     QWidget *m_picUtility;
     QTableView *m_grid = nullptr;
     bool m_syncingGrid = false;
+    bool m_lockMarked = false; // Kunci's read-only mark on the lock range
 };

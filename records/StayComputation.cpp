@@ -20,20 +20,31 @@ QString StayComputation::expenseShare(const QString &lama, const QString &total)
     return TextForms::numberText(TextForms::leadingNumber(lama) * 0.25 * TextForms::leadingNumber(total));
 }
 
+std::optional<QString> StayComputation::lama(const QString &checkin, const QDate &checkout)
+{
+    const std::optional<int> days = stayLength(checkin, checkout);
+    if (!days)
+        return std::nullopt;
+    if (*days == 0)
+        return QStringLiteral("1"); // a stay that ends on its first day counts as one day
+    return QString::number(*days);
+}
+
+QString StayComputation::total(const QString &lama, const QString &harga, const QString &orang)
+{
+    return TextForms::numberText(TextForms::leadingNumber(lama) * TextForms::leadingNumber(harga)
+                                 * TextForms::leadingNumber(orang));
+}
+
 StayComputation::Result StayComputation::onKeyPress(const Boxes &boxes, const QDate &today)
 {
     Result r;
     r.checkout = TextForms::dateText(today);
-    const std::optional<int> days = stayLength(boxes.checkin, today);
-    if (!days)
+    r.lama = lama(boxes.checkin, today);
+    if (!r.lama)
         return r;
-    QString lama = QString::number(*days);
-    if (TextForms::leadingNumber(lama) == 0)
-        lama = QStringLiteral("1"); // a stay that ends on its first day counts as one day
-    r.lama = lama;
     // The share follows the total as it was before this key.
-    r.pengeluaran = expenseShare(lama, boxes.total);
-    r.total = TextForms::numberText(TextForms::leadingNumber(lama) * TextForms::leadingNumber(boxes.harga)
-                                    * TextForms::leadingNumber(boxes.orang));
+    r.pengeluaran = expenseShare(*r.lama, boxes.total);
+    r.total = total(*r.lama, boxes.harga, boxes.orang);
     return r;
 }

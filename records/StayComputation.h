@@ -34,6 +34,10 @@ public:
 
     // Days from check-in to check-out as a 16-bit whole number.
     static std::optional<int> stayLength(const QString &checkin, const QDate &checkout);
+    // The stay length as Lama shows it: a stay of 0 days counts as 1.
+    static std::optional<QString> lama(const QString &checkin, const QDate &checkout);
+    // Lama x Harga Sewa x Jumlah Orang.
+    static QString total(const QString &lama, const QString &harga, const QString &orang);
     // Lama x 0.25 x Total Bayar.
     static QString expenseShare(const QString &lama, const QString &total);
 };

@@ -127,6 +127,12 @@ void frmpembelian::extraTambah()
     box(1)->setText(TextForms::dateText(Platform::clock().today()));
 }
 
+void frmpembelian::beforeWrite()
+{
+    // The purchase is written with the total its quantity and price give.
+    totalRule();
+}
+
 QWidget *frmpembelian::focusTarget(int index) const
 {
     return index == 3 ? m_kinds : RecordWindow::focusTarget(index);

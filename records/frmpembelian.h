@@ -18,6 +18,7 @@ public:
 
 protected:
     void extraTambah() override;
+    void beforeWrite() override;
     QWidget *focusTarget(int index) const override;
 
 private:

@@ -123,6 +123,9 @@ frmtransaksi::frmtransaksi(QWidget *parent)
     addToButtonBar(pdf, 8); // after Keluar
     connect(pdf, &QPushButton::clicked, this, &frmtransaksi::SimpanPdf);
 
+    // After the boxes of the stay show it, the guest column shows its guest.
+    connect(&mainData().records(), &RecordSet::currentChanged, this, &frmtransaksi::followGuest);
+
     QTableView *grid = addGrid(QStringLiteral("DataGrid1"), this);
     grid->setMinimumHeight(160);
 
@@ -159,9 +162,7 @@ frmtransaksi::frmtransaksi(QWidget *parent)
         m_guests->raiseError(e);
     }
     box(8)->setText(TextForms::dateText(Platform::clock().today()));
-    box(13)->setText(TextForms::numberText(TextForms::leadingNumber(box(10)->text())
-                                           * TextForms::leadingNumber(box(11)->text())
-                                           * TextForms::leadingNumber(box(12)->text())));
+    box(13)->setText(StayComputation::total(box(10)->text(), box(11)->text(), box(12)->text()));
     loadMainData();
 }
 
@@ -173,6 +174,76 @@ RecordWindow::SearchSetup frmtransaksi::searchSetup()
              {3, QStringLiteral("Nama")},
              {4, QStringLiteral("Alamat")}},
             QStringLiteral("frminfo2")};
+}
+
+void frmtransaksi::followGuest()
+{
+    RecordSet &stays = mainData().records();
+    if (!stays.hasCurrent() || stays.editMode() == RecordSet::EditMode::Adding)
+        return;
+    const QString id = stays.text(QStringLiteral("No ID"));
+    RecordSet &guests = m_guests->records();
+    if (!id.isEmpty() && guests.isOpen()) {
+        const int column = guests.columnOf(QStringLiteral("NoID"));
+        for (int row = 0; row < guests.count(); ++row) {
+            if (guests.textAt(row, column) != id)
+                continue;
+            try {
+                guests.moveTo(row);
+            } catch (const DataError &e) {
+                m_guests->raiseError(e);
+                return;
+            }
+            if (m_guests->showsOwnTexts())
+                m_guests->showCurrentRow();
+            return;
+        }
+    }
+    QHash<QLineEdit *, QString> own;
+    for (int i = 0; i < 9; ++i)
+        own.insert(box(transfers[i].from), m_transfer.at(i)->text());
+    m_guests->showOwnTexts(own);
+}
+
+bool frmtransaksi::mayCopyGuest()
+{
+    const RecordSet &guests = m_guests->records();
+    if (m_guests->showsOwnTexts() || !guests.hasCurrent())
+        return false;
+    return mainData().records().editMode() == RecordSet::EditMode::Adding
+           || guests.text(QStringLiteral("NoID")) == m_transfer.at(0)->text();
+}
+
+void frmtransaksi::extraTambah()
+{
+    // A new stay takes the guest the navigator stands on.
+    if (m_guests->showsOwnTexts())
+        m_guests->showCurrentRow();
+}
+
+void frmtransaksi::extraEdit()
+{
+    followGuest();
+}
+
+void frmtransaksi::beforeWrite()
+{
+    // The stay is written with its own guest's copy and as the rules compute
+    // it from the boxes now: the length from the dates shown, the total, and
+    // the expense share from the total just computed.
+    copyGuest();
+    if (const std::optional<QDate> checkout = TextForms::parseDate(box(8)->text()))
+        if (const std::optional<QString> lama = StayComputation::lama(box(7)->text(), *checkout))
+            box(10)->setText(*lama);
+    box(13)->setText(StayComputation::total(box(10)->text(), box(11)->text(), box(12)->text()));
+    box(14)->setText(StayComputation::expenseShare(box(10)->text(), box(13)->text()));
+}
+
+void frmtransaksi::copyGuest()
+{
+    if (mayCopyGuest())
+        for (int i = 0; i < 9; ++i)
+            m_transfer.at(i)->setText(box(transfers[i].from)->text());
 }
 
 void frmtransaksi::keyPressed(int index)
@@ -188,8 +259,7 @@ void frmtransaksi::keyPressed(int index)
     if (r.lama)
         box(10)->setText(*r.lama);
     box(8)->setText(r.checkout);
-    for (int i = 0; i < 9; ++i)
-        m_transfer.at(i)->setText(box(transfers[i].from)->text());
+    copyGuest();
     if (r.pengeluaran)
         box(14)->setText(*r.pengeluaran);
     if (r.total)
@@ -217,14 +287,19 @@ void frmtransaksi::Cetak()
 
 QString frmtransaksi::receiptText() const
 {
-    return Receipt::text({box(1)->text(), box(3)->text(), box(4)->text(), box(7)->text(), box(8)->text(),
-                          box(10)->text(), box(13)->text()});
+    // A saved stay prints its own copy of the guest; a pending one what the
+    // guest column shows.
+    const auto guest = [this](int number, int index) {
+        return isBrowsing() ? transferBox(number)->text() : box(index)->text();
+    };
+    return Receipt::text({guest(1, 1), guest(3, 3), guest(4, 4), guest(7, 7), box(8)->text(), box(10)->text(),
+                          box(13)->text()});
 }
 
 void frmtransaksi::SimpanPdf()
 {
-    const QString name = PdfFile::withExtension(Platform::fileDialogs().saveFileName(
-        PdfFile::dialogTitle(), PdfFile::dialogFilter(), QStringLiteral("Kuitansi.pdf")));
+    const QString name = Platform::fileDialogs().saveFileName(PdfFile::dialogTitle(), PdfFile::dialogFilter(),
+                                                              QStringLiteral("Kuitansi.pdf"));
     if (name.isEmpty())
         return;
     // One sheet: no progress to show.

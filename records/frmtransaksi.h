@@ -27,11 +27,22 @@ public:
     void SimpanPdf();
 
 protected:
+    void extraTambah() override;
+    void extraEdit() override;
+    void beforeWrite() override;
     void keyPressed(int index) override;
     void focusArrived(int index) override;
 
 private:
     QString receiptText() const;
+    // Copies the guest column into the stay's own copy, where allowed.
+    void copyGuest();
+    // The guest navigator goes to the current stay's own guest; when that
+    // guest is gone, the guest column shows the stay's own copy.
+    void followGuest();
+    // Whether the guest column may be copied into the stay: into a new stay
+    // the guest shown, into a saved one only its own guest.
+    bool mayCopyGuest();
 
     DataControl *m_guests;
     DataNavigator *m_navigator;

@@ -359,8 +359,8 @@ void ReportWindow::SimpanPdf()
         nothingToPrint();
         return;
     }
-    const QString name = PdfFile::withExtension(
-        Platform::fileDialogs().saveFileName(PdfFile::dialogTitle(), PdfFile::dialogFilter(), m_pdfName));
+    const QString name =
+        Platform::fileDialogs().saveFileName(PdfFile::dialogTitle(), PdfFile::dialogFilter(), m_pdfName);
     if (name.isEmpty())
         return;
     const PrintLayout layout = printLayout();

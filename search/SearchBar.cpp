@@ -7,16 +7,21 @@
 #include <QPointer>
 #include <QPushButton>
 
-SearchBar::SearchBar(QWidget *window, SetupSource setup) : QObject(window), m_setup(std::move(setup))
+SearchBar::SearchBar(QWidget *window, SetupSource setup, MayMove mayMove)
+    : QObject(window), m_setup(std::move(setup)), m_mayMove(std::move(mayMove))
 {
-    const auto connectButton = [this, window](const char *name, void (RecordSearch::*operation)()) {
+    const auto connectButton = [this, window](const char *name, void (RecordSearch::*operation)(), bool moves) {
         connect(window->findChild<QPushButton *>(QLatin1String(name)), &QPushButton::clicked, this,
-                [this, operation] { (search().*operation)(); });
+                [this, operation, moves] {
+                    if (moves && !m_mayMove())
+                        return;
+                    (search().*operation)();
+                });
     };
-    connectButton("cmdFindFirst", &RecordSearch::findFirst);
-    connectButton("cmdFindNext", &RecordSearch::findNext);
-    connectButton("cmdClearSearch", &RecordSearch::clearSearch);
-    connectButton("cmdView", &RecordSearch::showResults);
+    connectButton("cmdFindFirst", &RecordSearch::findFirst, true);
+    connectButton("cmdFindNext", &RecordSearch::findNext, true);
+    connectButton("cmdClearSearch", &RecordSearch::clearSearch, false);
+    connectButton("cmdView", &RecordSearch::showResults, false);
 }
 
 RecordSearch &SearchBar::search()

@@ -26,12 +26,15 @@ public:
         QString resultWindow;
     };
     using SetupSource = std::function<Setup()>;
+    // Asked before a search moves the current record; false keeps it.
+    using MayMove = std::function<bool()>;
 
-    SearchBar(QWidget *window, SetupSource setup);
+    SearchBar(QWidget *window, SetupSource setup, MayMove mayMove);
 
 private:
     RecordSearch &search();
 
     SetupSource m_setup;
+    MayMove m_mayMove;
     RecordSearch *m_search = nullptr;
 };

@@ -54,10 +54,10 @@ QMenu *UtilitasMenu::addTo(QMenuBar *bar)
 {
     QMenu *menu = bar->addMenu(QStringLiteral("&Utilitas"));
     menu->setObjectName(QStringLiteral("mnUtilitas"));
-    addItem(menu, QStringLiteral("mnCadangkan"), QStringLiteral("Cadangkan Sekarang"), &backUpNow);
-    addItem(menu, QStringLiteral("mnPulihkan"), QStringLiteral("Pulihkan dari Cadangan..."), &chooseAndRestore);
-    addItem(menu, QStringLiteral("mnFolderKedua"), QStringLiteral("Folder Cadangan Kedua..."), &chooseSecondFolder);
-    addItem(menu, QStringLiteral("mnFolderData"), QStringLiteral("Buka Folder Data"), &openDataFolder);
+    addItem(menu, QStringLiteral("mnCadangkan"), QStringLiteral("&Cadangkan Sekarang"), &backUpNow);
+    addItem(menu, QStringLiteral("mnPulihkan"), QStringLiteral("&Pulihkan dari Cadangan..."), &chooseAndRestore);
+    addItem(menu, QStringLiteral("mnFolderKedua"), QStringLiteral("Folder Cadangan &Kedua..."), &chooseSecondFolder);
+    addItem(menu, QStringLiteral("mnFolderData"), QStringLiteral("Buka Folder &Data"), &openDataFolder);
     return menu;
 }
 

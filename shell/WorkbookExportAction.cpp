@@ -13,7 +13,6 @@
 #include "platform/WorkProgress.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -21,13 +20,11 @@
 
 void WorkbookExportAction::run(QMainWindow *window)
 {
-    QString name = Platform::fileDialogs().saveFileName(
+    const QString name = Platform::fileDialogs().saveFileName(
         QStringLiteral("Ekspor ke Excel..."), QStringLiteral("Buku kerja Excel (*.xlsx)|*.xlsx"),
         QStringLiteral("Penginapan %1.xlsx").arg(Platform::clock().today().toString(QStringLiteral("yyyy-MM-dd"))));
     if (name.isEmpty())
         return;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".xlsx");
 
     // The bar stands in the window's status bar while the export runs.
     const bool hadStatusBar = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);

@@ -68,7 +68,7 @@ frmmenu::frmmenu(QWidget *parent) : QMainWindow(parent)
     addShowItem(laporan, QStringLiteral("mnRekapitulasi"), QStringLiteral("Cetak Rekapitulasi"), QStringLiteral("frmlaprek"));
 
     QMenu *utilitas = UtilitasMenu::addTo(menuBar());
-    QAction *export_ = utilitas->addAction(QStringLiteral("Ekspor ke Excel..."));
+    QAction *export_ = utilitas->addAction(QStringLiteral("&Ekspor ke Excel..."));
     export_->setObjectName(QStringLiteral("mnEksporExcel"));
     connect(export_, &QAction::triggered, this, [this] { WorkbookExportAction::run(this); });
 

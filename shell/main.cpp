@@ -2,6 +2,7 @@
 #include "data/DataError.h"
 #include "data/DataFolder.h"
 #include "platform/Appearance.h"
+#include "platform/KeyboardHabits.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "platform/print/QtPrinter.h"
@@ -36,10 +37,8 @@ const QCommandLineOption &dataOption()
     return option;
 }
 
-void parseArguments(QCommandLineParser &parser, const QCoreApplication &app)
+void addOptions(QCommandLineParser &parser)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("penginapan"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PENGINAPAN_VERSION));
     parser.setApplicationDescription(
         QStringLiteral("Pembukuan PENGINAPAN RERAR MERBALUNTA KALISOR: data tamu, transaksi, pembelian dan laporan."));
     parser.addHelpOption();
@@ -48,7 +47,37 @@ void parseArguments(QCommandLineParser &parser, const QCoreApplication &app)
     BackupCommand::addOptions(parser);
     parser.addOption(WorkbookCommand::option());
     StoreCommands::addOptions(parser);
+}
+
+void parseArguments(QCommandLineParser &parser, const QCoreApplication &app)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("penginapan"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PENGINAPAN_VERSION));
+    addOptions(parser);
     parser.process(app);
+}
+
+// Arguments the program cannot read are told in Indonesian before anything
+// else starts, a screen included; the answer is the exit code 2.
+bool readsArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (parser.parse(arguments))
+        return true;
+    QStringList unknown;
+    for (const QString &name : parser.unknownOptionNames())
+        unknown << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    const QString problem = unknown.isEmpty()
+                                ? QStringLiteral("argumen tidak dapat dibaca (%1)").arg(parser.errorText())
+                                : QStringLiteral("pilihan tidak dikenal: %1")
+                                      .arg(unknown.join(QStringLiteral(", ")));
+    std::fprintf(stderr, "penginapan: %s\nLihat \"penginapan --help\" untuk pilihan yang ada.\n",
+                 problem.toLocal8Bit().constData());
+    return false;
 }
 
 // --help and --version answer without a screen.
@@ -94,6 +123,8 @@ bool takeDataFolder(const QCommandLineParser &parser)
 
 int main(int argc, char *argv[])
 {
+    if (!readsArguments(argc, argv))
+        return 2;
     const bool exports = mentions(argc, argv, WorkbookCommand::option());
     const bool backs = mentions(argc, argv, BackupCommand::backupOption())
                        || mentions(argc, argv, BackupCommand::restoreOption());
@@ -118,6 +149,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QtTranslation::install();
     Appearance::install();
+    KeyboardHabits::install();
     // The desktop entry and the icon the package installs.
     QGuiApplication::setDesktopFileName(QStringLiteral("id.merbalunta.penginapan"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("penginapan")));

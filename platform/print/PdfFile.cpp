@@ -34,13 +34,6 @@ std::optional<QString> PdfFile::write(const QString &fileName, const PrintLayout
     return std::nullopt;
 }
 
-QString PdfFile::withExtension(const QString &fileName)
-{
-    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
-        return fileName;
-    return fileName + QStringLiteral(".pdf");
-}
-
 QString PdfFile::failureText(const QString &fileName, const QString &detail)
 {
     return QStringLiteral("PDF tidak dapat disimpan ke\r%1\r\r%2").arg(QDir::toNativeSeparators(fileName), detail);

@@ -19,8 +19,6 @@ public:
     // The save dialog's title and filter.
     static QString dialogTitle() { return QStringLiteral("Simpan sebagai PDF..."); }
     static QString dialogFilter() { return QStringLiteral("Dokumen PDF (*.pdf)|*.pdf"); }
-    // A chosen name without an extension gets ".pdf".
-    static QString withExtension(const QString &fileName);
 
     // The message of a failed save: the file and what went wrong.
     static QString failureText(const QString &fileName, const QString &detail);

@@ -10,8 +10,8 @@ QString ScriptedFileDialogs::answer(const Call &call)
     return m_answers.takeFirst();
 }
 
-QString ScriptedFileDialogs::saveFileName(const QString &title, const QString &filter,
-                                          const QString &presetName)
+QString ScriptedFileDialogs::chooseSaveFileName(const QString &title, const QString &filter,
+                                                const QString &presetName)
 {
     return answer({true, title, filter, presetName});
 }

@@ -19,8 +19,6 @@ public:
     };
 
     void expect(const QString &fileName) { m_answers.append(fileName); }
-    QString saveFileName(const QString &title, const QString &filter,
-                         const QString &presetName) override;
     QString openFileName(const QString &title, const QString &filter) override;
     QString folderName(const QString &title, const QString &start) override;
 
@@ -28,6 +26,9 @@ public:
     QStringList problems;
     int pending() const { return int(m_answers.size()); }
     void reset();
+
+protected:
+    QString chooseSaveFileName(const QString &title, const QString &filter, const QString &presetName) override;
 
 private:
     QString answer(const Call &call);

@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(c->itemText(2), QStringLiteral("003 SERVICE MAKAN"));
         QVERIFY(button(w, "cmdRefresh")->isVisible());
         QVERIFY(!button(w, "Command1"));
-        for (int i = 1; i <= 4; ++i)
-            QVERIFY(!w->box(i)->isReadOnly()); // editable until the first Simpan or Batal
+        for (int i = 1; i <= 6; ++i)
+            QVERIFY(w->box(i)->isReadOnly()); // Browsing: no box takes the clerk's text
     }
 
     void recordsAPurchase()
@@ -98,10 +98,8 @@ private slots:
         QCOMPARE(rows.at(0).value(QStringLiteral("Harga")).toDouble(), 2500.0);
         QCOMPARE(rows.at(0).value(QStringLiteral("Total")).toDouble(), 7500.0);
         QVERIFY(button(w, "cmdAdd")->isEnabled());
-        for (int i = 1; i <= 4; ++i)
+        for (int i = 1; i <= 6; ++i)
             QVERIFY(w->box(i)->isReadOnly());
-        QVERIFY(!w->box(5)->isReadOnly());
-        QVERIFY(!w->box(6)->isReadOnly());
     }
 
     void totalRule_data()

@@ -185,7 +185,7 @@ private slots:
         QVERIFY(!button(w, "cmdUpdate")->isEnabled());
         for (int i = 1; i <= 7; ++i)
             QVERIFY(w->box(i)->isReadOnly());
-        QVERIFY(!w->box(0)->isReadOnly());
+        QVERIFY(w->box(0)->isReadOnly()); // Browsing: no box takes text
         QCOMPARE(w->grid()->model()->rowCount(), 1);
     }
 
@@ -679,7 +679,7 @@ private slots:
             QVERIFY2(button(w, name)->isEnabled() == searchBar, name);
         for (int i = 1; i <= 7; ++i)
             QCOMPARE(w->box(i)->isReadOnly(), locked);
-        QVERIFY(!w->box(0)->isReadOnly());
+        QCOMPARE(w->box(0)->isReadOnly(), browsingButtons); // Browsing: no box takes text
         QVERIFY(w->grid()->isEnabled());
         QVERIFY(rooms(w)->isEnabled());
     }
@@ -733,11 +733,12 @@ private slots:
         w->box(1)->setText(QStringLiteral("K2"));
         platform->messages.expect();
         w->grid()->selectRow(1);
+        // The move runs Simpan first, whose write is refused as a repeated key.
         QCOMPARE(platform->messages.calls.size(), 1);
-        QVERIFY2(platform->messages.calls.at(0).text.startsWith(QStringLiteral("Data error event hit err:Menyimpan")),
-                 qPrintable(platform->messages.calls.at(0).text));
-        QCOMPARE(platform->messages.calls.at(0).title, QString());
-        QCOMPARE(platform->messages.calls.at(0).icon, Messages::Icon::None);
+        QCOMPARE(platform->messages.calls.at(0).text,
+                 QStringLiteral("ID Tamu tersebut sudah ada.\r\nGanti dengan yang lain!"));
+        QCOMPARE(platform->messages.calls.at(0).title, QStringLiteral("ID Tamu Dobel?"));
+        QCOMPARE(platform->messages.calls.at(0).icon, Messages::Icon::Critical);
         // The edited record stays current in the grid.
         QCOMPARE(w->grid()->currentIndex().row(), 0);
         QCOMPARE(w->box(2)->text(), QStringLiteral("Satu"));

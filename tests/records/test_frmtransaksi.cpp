@@ -118,9 +118,9 @@ private slots:
             QCOMPARE(w->transferBox(i)->objectName(), QStringLiteral("Text%1").arg(i));
             QVERIFY(!w->transferBox(i)->isVisible());
         }
-        // The lock range is editable until the first Simpan or Batal.
-        for (int i = 1; i <= 4; ++i)
-            QVERIFY(!w->box(i)->isReadOnly());
+        // The window opens Browsing, where no box takes the clerk's text.
+        for (int i = 1; i <= 14; ++i)
+            QVERIFY(w->box(i)->isReadOnly());
     }
 
     void recordsAWholeStay()
@@ -153,9 +153,8 @@ private slots:
 
         // Browsing again, the guest boxes read-only; the guest is unchanged.
         QVERIFY(button(w, "cmdAdd")->isEnabled());
-        for (int i = 1; i <= 4; ++i)
+        for (int i = 1; i <= 14; ++i)
             QVERIFY(w->box(i)->isReadOnly());
-        QVERIFY(!w->box(12)->isReadOnly());
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT \"Nama\" FROM \"Tamu\" WHERE \"NoID\" = 2")).at(0)
                      .value(QStringLiteral("Nama")).toString(),
                  QStringLiteral("Budi"));

@@ -114,10 +114,20 @@ class TestBadInput : public QObject
                     // Saved: the row as stored shows exactly what was shown.
                     QVERIFY2(button(w, "cmdAdd")->isEnabled(), qPrintable(where));
                     QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT 1 FROM \"%1\"").arg(table.name)).size(), rowsBefore + 1);
+                    // Length, total and expense share are computed at Simpan
+                    // from the boxes; they are stored as the saved row shows them.
+                    const QStringList saved = texts(boxes);
+                    const QStringList computed = windowName == QLatin1String("frmtransaksi")
+                                                     ? QStringList{"txtFields_10", "txtFields_13", "txtFields_14"}
+                                                     : QStringList();
                     w->mainData().records().requery();
                     w->mainData().records().moveLast();
                     const QStringList stored = texts(boxes);
                     for (int i = 0; i < boxes.size(); ++i) {
+                        if (computed.contains(boxes.at(i)->objectName())) {
+                            QVERIFY2(stored.at(i) == saved.at(i), qPrintable(where));
+                            continue;
+                        }
                         // The same value: a date typed 1/3/2004 is stored as
                         // 01/03/2004, a number typed -0 as 0; a text as typed.
                         const FieldType type = table.fields.at(table.indexOf(w->mainData().fieldOf(boxes.at(i)))).type;

@@ -31,7 +31,8 @@ public:
             b->setObjectName(QLatin1String(name));
         }
         records.open(DataFolder::databaseLocation());
-        new SearchBar(this, [this, boxes, resultWindow] { return SearchBar::Setup{&records, boxes, resultWindow}; });
+        new SearchBar(this, [this, boxes, resultWindow] { return SearchBar::Setup{&records, boxes, resultWindow}; },
+                      [] { return true; });
     }
     QPushButton *button(const char *name) const { return findChild<QPushButton *>(QLatin1String(name)); }
 
@@ -429,6 +430,40 @@ private slots:
         QTest::mouseClick(buttonOf(QStringLiteral("frminfo"), "cmdSimpan"), Qt::LeftButton);
         QCOMPARE(fileBytes(QStringLiteral("HasilCari")), QByteArray("disimpan sebelumnya"));
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{QStringLiteral("HasilCari")});
+    }
+
+    // A name typed without an extension is saved as a text file that "Buka"
+    // finds again; an existing one is replaced only after Ya.
+    void saveAddsTheExtensionAndAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("new file") << false << -1 << QByteArray("Data ZZ tidak ditemukan!\r\n\r\n");
+        QTest::newRow("existing, Tidak") << true << int(Messages::Answer::No) << QByteArray("bulan lalu");
+        QTest::newRow("existing, Ya") << true << int(Messages::Answer::Yes)
+                                      << QByteArray("Data ZZ tidak ditemukan!\r\n\r\n");
+    }
+
+    void saveAddsTheExtensionAndAsksBeforeReplacing()
+    {
+        QFETCH(bool, existing);
+        QFETCH(int, answer);
+        QFETCH(QByteArray, kept);
+        const QString saved = platform->path(QStringLiteral("laporan.txt"));
+        if (existing) {
+            QFile f(saved);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("bulan lalu");
+        }
+        resultWindow(QStringLiteral("frminfo"))->setResultText(QStringLiteral("Data ZZ tidak ditemukan!\r\n"));
+        platform->fileDialogs.expect(platform->path(QStringLiteral("laporan")));
+        if (answer >= 0)
+            platform->messages.expect(Messages::Answer(answer));
+        QTest::mouseClick(buttonOf(QStringLiteral("frminfo"), "cmdSimpan"), Qt::LeftButton);
+        QCOMPARE(fileBytes(saved), kept);
+        QVERIFY(!QFile::exists(platform->path(QStringLiteral("laporan"))));
+        QCOMPARE(platform->messages.calls.size(), existing ? 1 : 0);
     }
 };
 

@@ -144,8 +144,8 @@ private slots:
 
     void transactionAndPurchaseWindowsShareOneResultText()
     {
-        // The guest the transaction window's boxes show is not the one the
-        // transaction copied: the search reports the transaction's own copies.
+        // The transaction's guest is not in the register: the guest column
+        // shows the transaction's own copy, and the search reports it.
         addGuest(QStringLiteral("Budi"), QStringLiteral("Jl. Mawar 1"));
         TestDatabase::insert(QStringLiteral("Transaksi"), {{QStringLiteral("NoTransaksi"), QStringLiteral("001")},
                                                           {QStringLiteral("No ID"), QStringLiteral("9")},
@@ -185,7 +185,7 @@ private slots:
 
         RecordWindow *transaksi = show(QStringLiteral("frmtransaksi"));
         QVERIFY(transaksi);
-        QCOMPARE(transaksi->box(3)->text(), QStringLiteral("Budi"));
+        QCOMPARE(transaksi->box(3)->text(), QStringLiteral("Jaya Abadi"));
         platform->prompt.expect(QStringLiteral("jaya"));
         click(transaksi, "cmdFindFirst");
         QCOMPARE(info2->resultText(), purchase + transaction);

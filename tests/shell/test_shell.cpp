@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QSet>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,8 +47,8 @@ private slots:
             {"mnfile", "&File", {"mnDataTamu|Data &Tamu"}},
             {"mntransaksi", "&Transaksi", {"mnPembelian|Transaksi Pembelian", "mnZavav|Transaksi Penginapan"}},
             {"mnlaporan", "&Laporan", {"mncetaktrans|Cetak Transaksi", "mnRekapitulasi|Cetak Rekapitulasi"}},
-            {"mnUtilitas", "&Utilitas", {"mnCadangkan|Cadangkan Sekarang", "mnPulihkan|Pulihkan dari Cadangan...",
-                                         "mnFolderKedua|Folder Cadangan Kedua...", "mnFolderData|Buka Folder Data", "mnEksporExcel|Ekspor ke Excel..."}},
+            {"mnUtilitas", "&Utilitas", {"mnCadangkan|&Cadangkan Sekarang", "mnPulihkan|&Pulihkan dari Cadangan...",
+                                         "mnFolderKedua|Folder Cadangan &Kedua...", "mnFolderData|Buka Folder &Data", "mnEksporExcel|&Ekspor ke Excel..."}},
             {"mnabout", "&About", {"mna|Programmer"}},
             {"", "&Close", {}},
         };
@@ -69,6 +70,18 @@ private slots:
                 items << a->objectName() + QLatin1Char('|') + a->text();
             }
             QCOMPARE(items, expected.at(i).items);
+            // Within a menu no two items share an access letter; every
+            // added item has one.
+            QSet<QChar> letters;
+            for (QAction *a : sub->actions()) {
+                const int amp = a->text().indexOf(QLatin1Char('&'));
+                QVERIFY2(amp >= 0 || sub->objectName() != QLatin1String("mnUtilitas"), qPrintable(a->text()));
+                if (amp >= 0) {
+                    const QChar letter = a->text().at(amp + 1).toUpper();
+                    QVERIFY2(!letters.contains(letter), qPrintable(a->text()));
+                    letters.insert(letter);
+                }
+            }
         }
 
         // Both title lines show whole.
@@ -143,6 +156,27 @@ private slots:
         const QString said = QString::fromUtf8(program.readAllStandardError());
         QVERIFY2(said.contains(QLatin1String("--data")) && said.contains(QLatin1String("kosong")), qPrintable(said));
         QVERIFY(QDir(platform->dataDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // No screen to be had: an option the program does not know is told in
+    // Indonesian, with the exit code 2, before any screen is asked for.
+    void unknownOptionWithoutAScreenIsToldInIndonesian()
+    {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(platform->dataDir());
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../../shell/penginapan"),
+                      {QStringLiteral("--data"), platform->dataDir(), QStringLiteral("--tidak-ada")});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 2);
+        const QString said = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(said.contains(QLatin1String("pilihan tidak dikenal: --tidak-ada")), qPrintable(said));
+        QVERIFY2(!said.contains(QLatin1String("platform plugin")), qPrintable(said));
     }
 };
 

@@ -3,9 +3,11 @@
 #include "TestServer.h"
 
 #include "data/DataFolder.h"
+#include "platform/KeyboardHabits.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 
+#include <QApplication>
 #include <QLocale>
 
 QDateTime TestPlatform::fixedNow()
@@ -17,6 +19,9 @@ TestPlatform::TestPlatform() : clock(fixedNow())
 {
     // The locale the test runs under (LC_ALL), as the program leaves it.
     QLocale::setDefault(QLocale::system());
+    // The program's keyboard, where a QApplication runs.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        KeyboardHabits::install();
     Platform::setMessages(&messages);
     Platform::setPrompt(&prompt);
     Platform::setFileDialogs(&fileDialogs);
