@@ -208,17 +208,17 @@ void frmtransaksi::Cetak()
 {
     Printer &printer = Platform::printer();
     if (printer.defaultPrinterName().isEmpty()) {
-        Platform::messages().show(Printer::noPrinterText(), Printer::noPrinterTitle(), Messages::Icon::Critical);
+        printer.tellNoPrinter();
         return;
     }
-    if (const auto failure = printer.printText(receiptText(), Receipt::fontFamily(), Receipt::pointSize()))
+    if (const auto failure = printer.printText(Receipt::printed(receiptTexts()), PrintLayout::defaultSheet()))
         Platform::messages().show(Printer::failureText(*failure), Printer::failureTitle(), Messages::Icon::Critical);
 }
 
-QString frmtransaksi::receiptText() const
+Receipt::Texts frmtransaksi::receiptTexts() const
 {
-    return Receipt::text({box(1)->text(), box(3)->text(), box(4)->text(), box(7)->text(), box(8)->text(),
-                          box(10)->text(), box(13)->text()});
+    return {box(1)->text(), box(3)->text(), box(4)->text(), box(7)->text(), box(8)->text(),
+            box(10)->text(), box(13)->text()};
 }
 
 void frmtransaksi::SimpanPdf()
@@ -228,7 +228,7 @@ void frmtransaksi::SimpanPdf()
     if (name.isEmpty())
         return;
     // One sheet: no progress to show.
-    const PrintLayout layout(receiptText(), Receipt::fontFamily(), Receipt::pointSize());
+    const PrintLayout layout(Receipt::printed(receiptTexts()));
     if (const auto failure = PdfFile::write(name, layout, QStringLiteral("Kuitansi")))
         Platform::messages().show(PdfFile::failureText(name, *failure), PdfFile::failureTitle(),
                                   Messages::Icon::Critical);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/Receipt.h"
 #include "records/RecordWindow.h"
 
 class DataNavigator;
@@ -31,7 +32,7 @@ protected:
     void focusArrived(int index) override;
 
 private:
-    QString receiptText() const;
+    Receipt::Texts receiptTexts() const;
 
     DataControl *m_guests;
     DataNavigator *m_navigator;

@@ -326,9 +326,9 @@ void ReportWindow::addPrintoutItems(QMenu *file, const QString &pdfName)
     connect(pdf, &QAction::triggered, this, &ReportWindow::SimpanPdf);
 }
 
-PrintLayout ReportWindow::printLayout() const
+PrintedText ReportWindow::printed() const
 {
-    return PrintLayout(printedText(), kFace, m_printPointSize);
+    return PrintedText{printedText(), kFace, m_printPointSize, 0, {}};
 }
 
 QString ReportWindow::printedText() const
@@ -342,7 +342,7 @@ void ReportWindow::PratinjauCetak()
         nothingToPrint();
         return;
     }
-    const PrintLayout layout = printLayout();
+    const PrintLayout layout(printed());
     Platform::printPreview().show(
         PrintLayout::defaultSheet(),
         [&](QPagedPaintDevice &device) {
@@ -350,7 +350,7 @@ void ReportWindow::PratinjauCetak()
             layout.orient(device);
             layout.paint(device, [&](int done, int total) { progress.step(done, total); });
         },
-        [this] { CetakKePrinter(); });
+        [this](const QPageLayout &sheet) { printOn(sheet); });
 }
 
 void ReportWindow::SimpanPdf()
@@ -363,7 +363,7 @@ void ReportWindow::SimpanPdf()
         Platform::fileDialogs().saveFileName(PdfFile::dialogTitle(), PdfFile::dialogFilter(), m_pdfName));
     if (name.isEmpty())
         return;
-    const PrintLayout layout = printLayout();
+    const PrintLayout layout(printed());
     std::optional<QString> failure;
     {
         WorkProgress progress(m_progress, this);
@@ -390,16 +390,21 @@ void ReportWindow::SimpanLaporan()
 
 void ReportWindow::CetakKePrinter()
 {
+    printOn(PrintLayout::defaultSheet());
+}
+
+void ReportWindow::printOn(const QPageLayout &sheet)
+{
     Messages &messages = Platform::messages();
     if (!Module1::AdaPrinter()) {
-        messages.show(Printer::noPrinterText(), Printer::noPrinterTitle(), Messages::Icon::Critical);
+        Platform::printer().tellNoPrinter();
         return;
     }
     if (paneText().isEmpty()) {
         nothingToPrint();
         return;
     }
-    if (const auto failure = Platform::printer().printText(printedText(), kFace, m_printPointSize)) {
+    if (const auto failure = Platform::printer().printText(printed(), sheet)) {
         messages.show(Printer::failureText(*failure), Printer::failureTitle(), Messages::Icon::Critical);
         return;
     }

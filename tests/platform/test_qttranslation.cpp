@@ -232,7 +232,7 @@ private slots:
                          QPainter painter(&sheet);
                          painter.drawText(QPointF(100, 100), QStringLiteral("KALISOR"));
                      },
-                     [] { QFAIL("closing the preview printed"); });
+                     [](const QPageLayout &) { QFAIL("closing the preview printed"); });
         QCOMPARE(title, QStringLiteral("Pratinjau Cetak"));
         const QStringList expected{QStringLiteral("Halaman berikutnya"), QStringLiteral("Halaman sebelumnya"),
                                    QStringLiteral("Halaman pertama"), QStringLiteral("Halaman terakhir"),
@@ -279,7 +279,7 @@ private slots:
                          QPainter painter(&sheet);
                          painter.drawText(QPointF(100, 100), QStringLiteral("KALISOR"));
                      },
-                     [&] {
+                     [&](const QPageLayout &) {
                          ++printed;
                          openWhenPrinting = QApplication::activeModalWidget();
                      });
