@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
+#include "platform/OwnSaveFile.h"
 #include "platform/Platform.h"
 #include "platform/print/PdfFile.h"
 #include "platform/print/PrintLayout.h"
@@ -26,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -381,10 +381,12 @@ void ReportWindow::SimpanLaporan()
                                                               QStringLiteral("*.txt|*.txt"));
     if (name.isEmpty())
         return;
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
+    OwnSaveFile file(name);
+    if (!file.open())
         return;
-    file.write(printedText().toUtf8());
+    const QByteArray bytes = printedText().toUtf8();
+    if (file.device().write(bytes) != bytes.size())
+        return;
     file.commit();
 }
 
