@@ -7,6 +7,7 @@
 #include "records/frmtransaksi.h"
 #include "reports/frmcetaklap.h"
 
+#include <QAction>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +71,42 @@ class TestRealPrinter : public QObject
         return lines;
     }
 
+    // Makes the queue named after the default printer with suffix the
+    // default, through the PRINTER variable; false when there is none.
+    bool useQueue(const QByteArray &suffix)
+    {
+        const QByteArray queue = printer.defaultPrinterName().toUtf8() + suffix;
+        qputenv("PRINTER", queue);
+        return printer.defaultPrinterName().toUtf8() == queue;
+    }
+
+    // Cetak of a report of three stays, or of a stay's receipt, with one
+    // message expected; the report's pane is told.
+    QWidget *printOnce(const QString &what, QString *pane)
+    {
+        QWidget *w = nullptr;
+        if (what == QLatin1String("report")) {
+            addStays(3);
+            auto *report = WindowRegistry::instance().window<frmcetaklap>(QStringLiteral("frmcetaklap"));
+            report->TampilData(QStringLiteral("SEMUA DATA"));
+            *pane = report->paneText();
+            if (pane->isEmpty())
+                return nullptr;
+            w = report;
+            platform->messages.expect();
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdCetak")), Qt::LeftButton);
+        } else {
+            TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("Nama"), QStringLiteral("Ani")}});
+            addStays(1);
+            w = WindowRegistry::instance().show(QStringLiteral("frmtransaksi"));
+            if (!w)
+                return nullptr;
+            platform->messages.expect();
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        }
+        return w;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -125,6 +162,37 @@ private slots:
         QCOMPARE(visibleLines(printed), visibleLines(report));
     }
 
+    // A5 chosen in the preview: the print service is told the paper, and
+    // the printed sheet is A5 (either way round: the service may turn a
+    // landscape sheet onto its paper).
+    void printsOnThePaperChosenInThePreview()
+    {
+        addStays(3);
+        auto *w = WindowRegistry::instance().window<frmcetaklap>(QStringLiteral("frmcetaklap"));
+        w->TampilData(QStringLiteral("SEMUA DATA"));
+        QFile::remove(output);
+        platform->printPreview.expect(ScriptedPrintPreview::Then::Print,
+                                      QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait,
+                                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        platform->messages.expect(Messages::Answer::No);
+        QAction *preview = w->findChild<QAction *>(QStringLiteral("mnPratinjau"));
+        QVERIFY(preview);
+        preview->trigger();
+        QCOMPARE(platform->messages.calls.size(), 1);
+        QCOMPARE(platform->messages.calls[0].text, QStringLiteral("Hasil cetakan sudah benar?"));
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()
+               && (QFileInfo(output).size() == 0
+                   || !run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty()))
+            QTest::qWait(200);
+        const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
+                                                 .match(run(QStringLiteral("pdfinfo"), {output}));
+        QVERIFY2(size.hasMatch(), qPrintable(output));
+        const double shorter = qMin(size.captured(1).toDouble(), size.captured(2).toDouble());
+        const double longer = qMax(size.captured(1).toDouble(), size.captured(2).toDouble());
+        QVERIFY2(qAbs(shorter - 419.5) < 2 && qAbs(longer - 595.3) < 2, qPrintable(size.captured(0)));
+    }
+
     // The refusing queue (cupsreject) made the default: Cetak says "Printer
     // Error" with the service's number and an Indonesian description, and
     // the report stays in the pane; the stay receipt alike.
@@ -138,36 +206,18 @@ private slots:
     void refusedJobIsAPrintError()
     {
         QFETCH(QString, what);
-        const QByteArray refusing = printer.defaultPrinterName().toUtf8() + "-tolak";
         const QByteArray before = qgetenv("PRINTER");
-        qputenv("PRINTER", refusing);
         const auto restore = qScopeGuard([&] { before.isNull() ? qunsetenv("PRINTER") : qputenv("PRINTER", before); });
-        if (printer.defaultPrinterName().toUtf8() != refusing) {
+        if (!useQueue("-tolak")) {
             if (qEnvironmentVariableIsSet("PENGINAPAN_REAL_PRINTER"))
                 QFAIL("no refusing queue, though scripts/cups-test-printer start should have set one up");
             QSKIP("No refusing queue here (scripts/cups-test-printer start sets one up).");
         }
         const qint64 sizeBefore = QFileInfo(output).size();
 
-        QWidget *w = nullptr;
         QString pane;
-        if (what == QLatin1String("report")) {
-            addStays(3);
-            auto *report = WindowRegistry::instance().window<frmcetaklap>(QStringLiteral("frmcetaklap"));
-            report->TampilData(QStringLiteral("SEMUA DATA"));
-            pane = report->paneText();
-            QVERIFY(!pane.isEmpty());
-            w = report;
-            platform->messages.expect();
-            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdCetak")), Qt::LeftButton);
-        } else {
-            TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("Nama"), QStringLiteral("Ani")}});
-            addStays(1);
-            w = WindowRegistry::instance().show(QStringLiteral("frmtransaksi"));
-            QVERIFY(w);
-            platform->messages.expect();
-            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-        }
+        QWidget *w = printOnce(what, &pane);
+        QVERIFY(w);
         QCOMPARE(platform->messages.calls.size(), 1);
         const auto &call = platform->messages.calls.first();
         qInfo("refused job: %s", qPrintable(call.text.section(QLatin1Char('\r'), 0, 0)));
@@ -177,6 +227,41 @@ private slots:
         if (what == QLatin1String("report"))
             QCOMPARE(qobject_cast<frmcetaklap *>(w)->paneText(), pane);
         QCOMPARE(QFileInfo(output).size(), sizeBefore); // nothing reached the good queue either
+    }
+
+    // The stopped (paused) queue made the default: Cetak says so as a
+    // "Printer Error" before anything is sent, and asks nothing about a
+    // printout that cannot come.
+    void stoppedQueueIsToldBeforeSending_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("report") << QStringLiteral("report");
+        QTest::newRow("stay receipt") << QStringLiteral("receipt");
+    }
+
+    void stoppedQueueIsToldBeforeSending()
+    {
+        QFETCH(QString, what);
+        const QByteArray before = qgetenv("PRINTER");
+        const auto restore = qScopeGuard([&] { before.isNull() ? qunsetenv("PRINTER") : qputenv("PRINTER", before); });
+        if (!useQueue("-henti")) {
+            if (qEnvironmentVariableIsSet("PENGINAPAN_REAL_PRINTER"))
+                QFAIL("no stopped queue, though scripts/cups-test-printer start should have set one up");
+            QSKIP("No stopped queue here (scripts/cups-test-printer start sets one up).");
+        }
+        const QString jobsBefore = run(QStringLiteral("lpstat"), {QStringLiteral("-o"), printer.defaultPrinterName()});
+        QString pane;
+        QWidget *w = printOnce(what, &pane);
+        QVERIFY(w);
+        QCOMPARE(platform->messages.calls.size(), 1);
+        const auto &call = platform->messages.calls.first();
+        QCOMPARE(call.title, QStringLiteral("Printer Error"));
+        QVERIFY2(call.text.startsWith(QStringLiteral("Kesalahan nomor: 1290. Keterangan: Antrean printer dihentikan")),
+                 qPrintable(call.text));
+        if (what == QLatin1String("report"))
+            QCOMPARE(qobject_cast<frmcetaklap *>(w)->paneText(), pane);
+        // No job waits in the stopped queue.
+        QCOMPARE(run(QStringLiteral("lpstat"), {QStringLiteral("-o"), printer.defaultPrinterName()}), jobsBefore);
     }
 };
 
