@@ -90,16 +90,29 @@ PrintLayout::Fitted PrintLayout::fit(QPagedPaintDevice &device) const
     if (widest <= columns)
         return fitted;
     // Still too long: the rest of a line goes on in the following lines,
-    // under the column its value starts at.
+    // under the column its value starts at, broken after a blank in the
+    // value where there is one, else where the sheet ends.
     fitted.lines.clear();
     for (int i = 0; i < m_lines.size(); ++i) {
         const QString &line = m_lines.at(i);
         int indent = i < m_text.valueColumns.size() ? m_text.valueColumns.at(i) : 0;
         if (indent >= columns)
             indent = 0;
-        fitted.lines << line.left(columns);
-        for (qsizetype at = columns; at < line.size(); at += columns - indent)
-            fitted.lines << QString(indent, QLatin1Char(' ')) + line.mid(at, columns - indent);
+        // Characters of line from at that go on a piece width wide; no break
+        // at a blank before at + keep.
+        const auto piece = [&line](qsizetype at, int width, int keep) -> qsizetype {
+            if (line.size() - at <= width)
+                return line.size() - at;
+            const qsizetype blank = line.lastIndexOf(QLatin1Char(' '), at + width - 1);
+            return blank >= at + keep ? blank + 1 - at : width;
+        };
+        qsizetype at = piece(0, columns, qMax(indent, 1));
+        fitted.lines << line.left(at);
+        while (at < line.size()) {
+            const qsizetype taken = piece(at, columns - indent, 1);
+            fitted.lines << QString(indent, QLatin1Char(' ')) + line.mid(at, taken);
+            at += taken;
+        }
     }
     return fitted;
 }

@@ -156,6 +156,25 @@ private slots:
                                                       margin + QStringLiteral("Lama2"),
                                                       margin + QStringLiteral("Total Bayar240000")}));
     }
+
+    // A value with blanks breaks after a blank, so no word is cut in two.
+    void aLongValueBreaksBetweenWords()
+    {
+        QStringList words;
+        for (int i = 0; i < 20; ++i)
+            words << QStringLiteral("Kampung%1").arg(i);
+        const QString alamat = words.join(QLatin1Char(' '));
+        QPdfWriter writer(QStringLiteral("/dev/null"));
+        writer.setPageLayout(sheet(QPageSize::A4, QPageLayout::Portrait));
+        const PrintLayout::Fitted fitted = PrintLayout(Receipt::printed(texts(QStringLiteral("Budi"), alamat))).fit(writer);
+        QStringList pieces{fitted.lines.at(2).mid(21 + 6)};
+        for (int line = 3; fitted.lines.at(line).startsWith(QString(27, QLatin1Char(' '))); ++line)
+            pieces << fitted.lines.at(line).mid(27);
+        QVERIFY(pieces.size() > 1);
+        QCOMPARE(pieces.join(QString()), alamat);
+        for (const QString &piece : pieces.mid(0, pieces.size() - 1))
+            QVERIFY2(piece.endsWith(QLatin1Char(' ')), qPrintable(piece));
+    }
 };
 
 QTEST_MAIN(TestReceiptSheets)

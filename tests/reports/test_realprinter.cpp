@@ -193,6 +193,32 @@ private slots:
         QVERIFY2(qAbs(shorter - 419.5) < 2 && qAbs(longer - 595.3) < 2, qPrintable(size.captured(0)));
     }
 
+    // The receipt of a guest with a fifty-character name and address comes
+    // out of the printer whole.
+    void printsALongReceiptWhole()
+    {
+        const QString nama = QStringLiteral("Raden Mas Ngabehi Sastrowardoyo Kusumo Wicaksono P");
+        const QString alamat = QStringLiteral("Jl. Pangeran Diponegoro Gg. Mawar 17 RT 03 RW 09 K");
+        TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("Nama"), nama}, {QStringLiteral("Alamat"), alamat}});
+        TestDatabase::insert(QStringLiteral("Transaksi"), {{QStringLiteral("NoTransaksi"), QStringLiteral("001")},
+                                                          {QStringLiteral("No ID"), QStringLiteral("1")},
+                                                          {QStringLiteral("Nama"), nama},
+                                                          {QStringLiteral("Alamat"), alamat}});
+        QWidget *w = WindowRegistry::instance().show(QStringLiteral("frmtransaksi"));
+        QVERIFY(w);
+        QFile::remove(output);
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()
+               && (QFileInfo(output).size() == 0
+                   || !run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty()))
+            QTest::qWait(200);
+        const QString printed = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), output, QStringLiteral("-")})
+                                    .remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY2(printed.contains(QStringLiteral("Nama") + QString(nama).remove(QLatin1Char(' '))), qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("Alamat") + QString(alamat).remove(QLatin1Char(' '))), qPrintable(printed));
+    }
+
     // The refusing queue (cupsreject) made the default: Cetak says "Printer
     // Error" with the service's number and an Indonesian description, and
     // the report stays in the pane; the stay receipt alike.
