@@ -51,6 +51,12 @@ class TestBrokenFiles : public QObject
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
     }
 
+    // Somebody else's file, which a link may point at.
+    static bool writeOthersFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("Catatan orang lain\n") > 0;
+    }
     static bool run(const QString &program, const QStringList &args)
     {
         QProcess p;
@@ -273,11 +279,7 @@ private slots:
         QFETCH(QString, writer);
         ++broken;
         const QString target = platform->path(QStringLiteral("bukan-milik-kita.txt"));
-        {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("Catatan orang lain\n");
-        }
+        QVERIFY(writeOthersFile(target));
         const QByteArray before = hashOf(target);
         TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("Nama"), QStringLiteral("Jaya")}});
         TestDatabase::insertStay(QStringLiteral("001"), QStringLiteral("Jaya"));
@@ -330,11 +332,8 @@ private slots:
         QFETCH(bool, dangling);
         ++broken;
         const QString target = platform->path(QStringLiteral("bukan-milik-kita.txt"));
-        if (!dangling) {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("Catatan orang lain\n");
-        }
+        if (!dangling)
+            QVERIFY(writeOthersFile(target));
         const QByteArray before = hashOf(target);
         TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("Nama"), QStringLiteral("Jaya")}});
         TestDatabase::insertStay(QStringLiteral("001"), QStringLiteral("Jaya"));

@@ -107,6 +107,16 @@ class TestRealPrinter : public QObject
         return w;
     }
 
+    // The scheduler writes the job when its filters are done.
+    void waitForOutput()
+    {
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()
+               && (QFileInfo(output).size() == 0
+                   || !run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty()))
+            QTest::qWait(200);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -146,12 +156,7 @@ private slots:
         QCOMPARE(platform->messages.calls.size(), 1);
         QCOMPARE(platform->messages.calls[0].text, QStringLiteral("Hasil cetakan sudah benar?"));
 
-        // The scheduler writes the job when its filters are done.
-        QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired()
-               && (QFileInfo(output).size() == 0
-                   || !run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty()))
-            QTest::qWait(200);
+        waitForOutput();
         QVERIFY2(QFileInfo(output).size() > 0, qPrintable(output + QStringLiteral(" was not written")));
 
         const QString fonts = run(QStringLiteral("pdffonts"), {output});
@@ -180,11 +185,7 @@ private slots:
         preview->trigger();
         QCOMPARE(platform->messages.calls.size(), 1);
         QCOMPARE(platform->messages.calls[0].text, QStringLiteral("Hasil cetakan sudah benar?"));
-        QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired()
-               && (QFileInfo(output).size() == 0
-                   || !run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty()))
-            QTest::qWait(200);
+        waitForOutput();
         const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
                                                  .match(run(QStringLiteral("pdfinfo"), {output}));
         QVERIFY2(size.hasMatch(), qPrintable(output));
@@ -208,85 +209,58 @@ private slots:
         QVERIFY(w);
         QFile::remove(output);
         QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-        QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired()
-               && (QFileInfo(output).size() == 0
-                   || !run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty()))
-            QTest::qWait(200);
+        waitForOutput();
         const QString printed = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), output, QStringLiteral("-")})
                                     .remove(QRegularExpression(QStringLiteral("\\s")));
         QVERIFY2(printed.contains(QStringLiteral("Nama") + QString(nama).remove(QLatin1Char(' '))), qPrintable(printed));
         QVERIFY2(printed.contains(QStringLiteral("Alamat") + QString(alamat).remove(QLatin1Char(' '))), qPrintable(printed));
     }
 
-    // The refusing queue (cupsreject) made the default: Cetak says "Printer
-    // Error" with the service's number and an Indonesian description, and
+    // A default queue that would not print: the refusing one (cupsreject)
+    // or the stopped (paused) one (cupsdisable). Cetak says "Printer Error"
+    // with the service's number and an Indonesian description before
+    // anything is sent, asks nothing about a printout that cannot come, and
     // the report stays in the pane; the stay receipt alike.
-    void refusedJobIsAPrintError_data()
+    void queueThatCannotPrintIsAPrintError_data()
     {
+        QTest::addColumn<QByteArray>("suffix");
         QTest::addColumn<QString>("what");
-        QTest::newRow("report") << QStringLiteral("report");
-        QTest::newRow("stay receipt") << QStringLiteral("receipt");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral("Kesalahan nomor: 1286. Keterangan: Printer menolak pekerjaan cetak");
+        const QString stopped = QStringLiteral("Kesalahan nomor: 1290. Keterangan: Antrean printer dihentikan");
+        QTest::newRow("refusing queue, report") << QByteArray("-tolak") << QStringLiteral("report") << refused;
+        QTest::newRow("refusing queue, stay receipt") << QByteArray("-tolak") << QStringLiteral("receipt") << refused;
+        QTest::newRow("stopped queue, report") << QByteArray("-henti") << QStringLiteral("report") << stopped;
+        QTest::newRow("stopped queue, stay receipt") << QByteArray("-henti") << QStringLiteral("receipt") << stopped;
     }
 
-    void refusedJobIsAPrintError()
+    void queueThatCannotPrintIsAPrintError()
     {
+        QFETCH(QByteArray, suffix);
         QFETCH(QString, what);
+        QFETCH(QString, message);
         const QByteArray before = qgetenv("PRINTER");
         const auto restore = qScopeGuard([&] { before.isNull() ? qunsetenv("PRINTER") : qputenv("PRINTER", before); });
-        if (!useQueue("-tolak")) {
+        if (!useQueue(suffix)) {
             if (qEnvironmentVariableIsSet("PENGINAPAN_REAL_PRINTER"))
-                QFAIL("no refusing queue, though scripts/cups-test-printer start should have set one up");
-            QSKIP("No refusing queue here (scripts/cups-test-printer start sets one up).");
+                QFAIL("no such queue, though scripts/cups-test-printer start should have set one up");
+            QSKIP("No refusing or stopped queue here (scripts/cups-test-printer start sets them up).");
         }
         const qint64 sizeBefore = QFileInfo(output).size();
+        const QString jobsBefore = run(QStringLiteral("lpstat"), {QStringLiteral("-o"), printer.defaultPrinterName()});
 
         QString pane;
         QWidget *w = printOnce(what, &pane);
         QVERIFY(w);
         QCOMPARE(platform->messages.calls.size(), 1);
         const auto &call = platform->messages.calls.first();
-        qInfo("refused job: %s", qPrintable(call.text.section(QLatin1Char('\r'), 0, 0)));
+        qInfo("queue that cannot print: %s", qPrintable(call.text.section(QLatin1Char('\r'), 0, 0)));
         QCOMPARE(call.title, QStringLiteral("Printer Error"));
-        QVERIFY2(call.text.startsWith(QStringLiteral("Kesalahan nomor: 1286. Keterangan: Printer menolak pekerjaan cetak")),
-                 qPrintable(call.text));
+        QVERIFY2(call.text.startsWith(message), qPrintable(call.text));
         if (what == QLatin1String("report"))
             QCOMPARE(qobject_cast<frmcetaklap *>(w)->paneText(), pane);
         QCOMPARE(QFileInfo(output).size(), sizeBefore); // nothing reached the good queue either
-    }
-
-    // The stopped (paused) queue made the default: Cetak says so as a
-    // "Printer Error" before anything is sent, and asks nothing about a
-    // printout that cannot come.
-    void stoppedQueueIsToldBeforeSending_data()
-    {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("report") << QStringLiteral("report");
-        QTest::newRow("stay receipt") << QStringLiteral("receipt");
-    }
-
-    void stoppedQueueIsToldBeforeSending()
-    {
-        QFETCH(QString, what);
-        const QByteArray before = qgetenv("PRINTER");
-        const auto restore = qScopeGuard([&] { before.isNull() ? qunsetenv("PRINTER") : qputenv("PRINTER", before); });
-        if (!useQueue("-henti")) {
-            if (qEnvironmentVariableIsSet("PENGINAPAN_REAL_PRINTER"))
-                QFAIL("no stopped queue, though scripts/cups-test-printer start should have set one up");
-            QSKIP("No stopped queue here (scripts/cups-test-printer start sets one up).");
-        }
-        const QString jobsBefore = run(QStringLiteral("lpstat"), {QStringLiteral("-o"), printer.defaultPrinterName()});
-        QString pane;
-        QWidget *w = printOnce(what, &pane);
-        QVERIFY(w);
-        QCOMPARE(platform->messages.calls.size(), 1);
-        const auto &call = platform->messages.calls.first();
-        QCOMPARE(call.title, QStringLiteral("Printer Error"));
-        QVERIFY2(call.text.startsWith(QStringLiteral("Kesalahan nomor: 1290. Keterangan: Antrean printer dihentikan")),
-                 qPrintable(call.text));
-        if (what == QLatin1String("report"))
-            QCOMPARE(qobject_cast<frmcetaklap *>(w)->paneText(), pane);
-        // No job waits in the stopped queue.
+        // No job waits in the queue.
         QCOMPARE(run(QStringLiteral("lpstat"), {QStringLiteral("-o"), printer.defaultPrinterName()}), jobsBefore);
     }
 };
