@@ -342,6 +342,34 @@ private slots:
         QCOMPARE(printed->orientation(), QPageLayout::Landscape);
     }
 
+    // A text too wide for an upright sheet turns it: the toolbar shows the
+    // sheet turned and does not offer upright, which would print turned
+    // all the same.
+    void printPreviewShowsATurnedSheetTurned()
+    {
+        QtPrintPreview preview;
+        bool portraitEnabled = true;
+        bool landscapeChecked = false;
+        whenModal([&](QWidget *dialog) {
+            for (QAction *a : dialog->findChildren<QAction *>()) {
+                if (a->text() == QLatin1String("Tegak"))
+                    portraitEnabled = a->isEnabled();
+                if (a->text() == QLatin1String("Mendatar"))
+                    landscapeChecked = a->isChecked();
+            }
+            dialog->close();
+        });
+        preview.show(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)),
+                     [](QPagedPaintDevice &sheet) {
+                         sheet.setPageOrientation(QPageLayout::Landscape);
+                         QPainter painter(&sheet);
+                         painter.drawText(QPointF(100, 100), QStringLiteral("KALISOR"));
+                     },
+                     [](const QPageLayout &) { QFAIL("closing the preview printed"); });
+        QVERIFY(!portraitEnabled);
+        QVERIFY(landscapeChecked);
+    }
+
     // The dialogs the preview's "Pengaturan halaman" and "Cetak" open.
     void printerDialogs()
     {
