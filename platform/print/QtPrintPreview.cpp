@@ -34,7 +34,7 @@ void QtPrintPreview::show(const QPageLayout &sheet, const Paint &paint, const Pr
         paint(*device);
         // A text too wide for the sheet upright turns it: the toolbar shows
         // the sheet as it is printed, and upright is not offered again until
-        // the paper changes.
+        // the clerk sets up the page anew.
         const bool turned = device->pageLayout().orientation() != chosen;
         if (portrait && landscape) {
             (device->pageLayout().orientation() == QPageLayout::Landscape ? landscape : portrait)->setChecked(true);
