@@ -155,7 +155,8 @@ void BackupFolder::copyFile(const QString &from, const QString &to)
     if (in < 0)
         throw DataError(DataError::CannotOpen, QStringLiteral("Berkas cadangan %1 tidak dapat dibaca (%2).")
                                                    .arg(native(from), DataError::systemErrorText(errno)));
-    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Never through a link someone left at the copy's name.
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (out < 0) {
         const int error = errno;
         ::close(in);

@@ -3,6 +3,7 @@
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/Schema.h"
+#include "platform/OwnSaveFile.h"
 
 #include <QDate>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -395,16 +395,13 @@ QList<qint64> WorkbookExport::write(Connection &connection, const QString &fileN
     for (const TableDef *table : Schema::tables())
         total += rowCount(connection, *table);
 
-    QTemporaryFile temporary(target.dir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
-    if (!temporary.open())
+    // The workbook is written whole beside the chosen name and takes it in
+    // one step, replacing a link there rather than writing its target.
+    OwnSaveFile file(fileName);
+    if (!file.open())
         throw writeError(QStringLiteral("berkas tidak dapat dibuat di folder itu (tidak boleh ditulisi?)."));
-    temporary.close();
-    const QString temporaryName = temporary.fileName();
-    // The workbook gets the permissions the file it replaces had, or a new
-    // file's.
-    QFile::setPermissions(temporaryName, target.exists() ? target.permissions()
-                                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                               | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    file.device().close();
+    const QString temporaryName = file.temporaryName();
 
     QList<qint64> counts;
     {
@@ -442,10 +439,9 @@ QList<qint64> WorkbookExport::write(Connection &connection, const QString &fileN
                 progress(done, total);
         });
     }
-    // The whole workbook takes the chosen name in one step.
-    if (std::rename(QFile::encodeName(temporaryName).constData(), QFile::encodeName(fileName).constData()) != 0)
-        throw writeError(QStringLiteral("berkas tidak dapat diberi nama %1.").arg(QDir::toNativeSeparators(fileName)));
-    temporary.setAutoRemove(false);
+    if (!file.commit())
+        throw writeError(QStringLiteral("berkas tidak dapat diberi nama %1 (%2).")
+                             .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     if (progress)
         progress(total, total);
     return counts;

@@ -1,7 +1,6 @@
 #include "platform/OwnFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -27,11 +26,4 @@ bool OwnFile::openEmptied(QFile &file, const QString &path, int *error)
         return false;
     }
     return true;
-}
-
-bool OwnFile::removeLink(const QString &path)
-{
-    if (!QFileInfo(path).isSymLink())
-        return true;
-    return ::unlink(QFile::encodeName(path).constData()) == 0;
 }

@@ -11,11 +11,14 @@ class PrintPreview
 {
 public:
     using Paint = std::function<void(QPagedPaintDevice &)>;
-    using Print = std::function<void()>;
+    // Told the sheet the clerk last saw: paper, orientation and margins as
+    // chosen in the preview.
+    using Print = std::function<void(const QPageLayout &sheet)>;
 
     virtual ~PrintPreview() = default;
     // The preview's own "Cetak" closes it and then calls print: a job from
     // the preview goes out the way the window prints, with its check that
-    // the printer took the job and its question afterwards.
+    // the printer took the job and its question afterwards, on the sheet the
+    // preview showed last.
     virtual void show(const QPageLayout &sheet, const Paint &paint, const Print &print) = 0;
 };

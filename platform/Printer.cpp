@@ -1,5 +1,8 @@
 #include "platform/Printer.h"
 
+#include "platform/Messages.h"
+#include "platform/Platform.h"
+
 Printer::Failure Printer::printerFailure(const QString &detail)
 {
     Failure f;
@@ -18,6 +21,17 @@ QString Printer::noPrinterText()
 QString Printer::noPrinterTitle()
 {
     return QStringLiteral("Printer Belum Diinstall");
+}
+
+void Printer::tellNoPrinter()
+{
+    if (serviceRunning())
+        Platform::messages().show(noPrinterText(), noPrinterTitle(), Messages::Icon::Critical);
+    else
+        Platform::messages().show(QStringLiteral("Layanan cetak di komputer ini tidak berjalan,\rjadi printer tidak "
+                                                 "dapat dipakai. Nyalakan\rlayanan cetak (CUPS), lalu klik menu Cetak "
+                                                 "kembali!"),
+                                  QStringLiteral("Layanan Cetak Mati"), Messages::Icon::Critical);
 }
 
 QString Printer::failureText(const Failure &failure)

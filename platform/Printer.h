@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/PrintedText.h"
+
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// The system's printers. A text is printed as one document in one font; a
-// new sheet starts when one is full.
+// The system's printers. A text is printed as one document in one font on
+// the sheet given; a new sheet starts when one is full.
 class Printer
 {
 public:
@@ -18,10 +21,13 @@ public:
     virtual ~Printer() = default;
     // Empty when there is no default printer.
     virtual QString defaultPrinterName() = 0;
+    // False when the system's print service does not answer: then no
+    // printer is known, installed or not.
+    virtual bool serviceRunning() = 0;
     virtual QStringList printerNames() = 0;
-    // Lines are separated by CR LF. Returns the failure, if any.
-    virtual std::optional<Failure> printText(const QString &text, const QString &fontFamily,
-                                             qreal pointSize) = 0;
+    // Returns the failure, if any: a queue that would not print the job
+    // (stopped, or refusing jobs) fails before anything is sent.
+    virtual std::optional<Failure> printText(const PrintedText &text, const QPageLayout &sheet) = 0;
 
     // Error number and description of a printer that fails.
     static Failure printerFailure(const QString &detail);
@@ -30,6 +36,9 @@ public:
     // and when a print fails ("Printer Error"); lines are joined by a lone CR.
     static QString noPrinterText();
     static QString noPrinterTitle();
+    // Tells the clerk, when there is no default printer, why: the print
+    // service is off ("Layanan Cetak Mati"), or no printer is installed.
+    void tellNoPrinter();
     static QString failureText(const Failure &failure);
     static QString failureTitle();
 };

@@ -2,17 +2,35 @@
 
 #include <QStringList>
 
+namespace {
+
+constexpr int kStartColumn = 21; // counted from 0
+
+QList<std::pair<QString, QString>> linesOf(const Receipt::Texts &t)
+{
+    return {
+        {QStringLiteral("ID Tamu"), t.idTamu},   {QStringLiteral("Nama"), t.nama},
+        {QStringLiteral("Alamat"), t.alamat},    {QStringLiteral("Checkin"), t.checkin},
+        {QStringLiteral("Checkout"), t.checkout}, {QStringLiteral("Lama"), t.lama},
+        {QStringLiteral("Total Bayar"), t.totalBayar},
+    };
+}
+
+} // namespace
+
 QString Receipt::text(const Texts &t)
 {
-    const QString margin(21, QLatin1Char(' '));
-    const QStringList lines = {
-        margin + QStringLiteral("ID Tamu") + t.idTamu,
-        margin + QStringLiteral("Nama") + t.nama,
-        margin + QStringLiteral("Alamat") + t.alamat,
-        margin + QStringLiteral("Checkin") + t.checkin,
-        margin + QStringLiteral("Checkout") + t.checkout,
-        margin + QStringLiteral("Lama") + t.lama,
-        margin + QStringLiteral("Total Bayar") + t.totalBayar,
-    };
+    const QString margin(kStartColumn, QLatin1Char(' '));
+    QStringList lines;
+    for (const auto &[label, value] : linesOf(t))
+        lines << margin + label + value;
     return lines.join(QStringLiteral("\r\n"));
+}
+
+PrintedText Receipt::printed(const Texts &t)
+{
+    PrintedText printed{text(t), fontFamily(), qreal(pointSize()), 10, {}};
+    for (const auto &line : linesOf(t))
+        printed.valueColumns << kStartColumn + int(line.first.size());
+    return printed;
 }

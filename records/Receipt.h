@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PrintedText.h"
+
 #include <QString>
 
 // The receipt of a stay: seven lines of a label followed directly by a box's
@@ -20,6 +22,10 @@ public:
 
     // Lines joined by CR LF.
     static QString text(const Texts &texts);
+    // The receipt as it is printed and saved: a line too long for the sheet
+    // makes the font smaller, down to 10 points, and then goes on in the
+    // next line under its value.
+    static PrintedText printed(const Texts &texts);
 
     static QString fontFamily() { return QStringLiteral("Courier New"); }
     static int pointSize() { return 18; }

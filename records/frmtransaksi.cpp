@@ -278,22 +278,21 @@ void frmtransaksi::Cetak()
 {
     Printer &printer = Platform::printer();
     if (printer.defaultPrinterName().isEmpty()) {
-        Platform::messages().show(Printer::noPrinterText(), Printer::noPrinterTitle(), Messages::Icon::Critical);
+        printer.tellNoPrinter();
         return;
     }
-    if (const auto failure = printer.printText(receiptText(), Receipt::fontFamily(), Receipt::pointSize()))
+    if (const auto failure = printer.printText(Receipt::printed(receiptTexts()), PrintLayout::defaultSheet()))
         Platform::messages().show(Printer::failureText(*failure), Printer::failureTitle(), Messages::Icon::Critical);
 }
 
-QString frmtransaksi::receiptText() const
+Receipt::Texts frmtransaksi::receiptTexts() const
 {
     // A saved stay prints its own copy of the guest; a pending one what the
     // guest column shows.
     const auto guest = [this](int number, int index) {
         return isBrowsing() ? transferBox(number)->text() : box(index)->text();
     };
-    return Receipt::text({guest(1, 1), guest(3, 3), guest(4, 4), guest(7, 7), box(8)->text(), box(10)->text(),
-                          box(13)->text()});
+    return {guest(1, 1), guest(3, 3), guest(4, 4), guest(7, 7), box(8)->text(), box(10)->text(), box(13)->text()};
 }
 
 void frmtransaksi::SimpanPdf()
@@ -303,7 +302,7 @@ void frmtransaksi::SimpanPdf()
     if (name.isEmpty())
         return;
     // One sheet: no progress to show.
-    const PrintLayout layout(receiptText(), Receipt::fontFamily(), Receipt::pointSize());
+    const PrintLayout layout(Receipt::printed(receiptTexts()));
     if (const auto failure = PdfFile::write(name, layout, QStringLiteral("Kuitansi")))
         Platform::messages().show(PdfFile::failureText(name, *failure), PdfFile::failureTitle(),
                                   Messages::Icon::Critical);

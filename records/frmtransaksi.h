@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/Receipt.h"
 #include "records/RecordWindow.h"
 
 class DataNavigator;
@@ -34,7 +35,7 @@ protected:
     void focusArrived(int index) override;
 
 private:
-    QString receiptText() const;
+    Receipt::Texts receiptTexts() const;
     // Copies the guest column into the stay's own copy, where allowed.
     void copyGuest();
     // The guest navigator goes to the current stay's own guest; when that

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
+#include "platform/OwnSaveFile.h"
 #include "platform/Platform.h"
 #include "platform/print/PdfFile.h"
 #include "platform/print/PrintLayout.h"
@@ -26,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -326,9 +326,9 @@ void ReportWindow::addPrintoutItems(QMenu *file, const QString &pdfName)
     connect(pdf, &QAction::triggered, this, &ReportWindow::SimpanPdf);
 }
 
-PrintLayout ReportWindow::printLayout() const
+PrintedText ReportWindow::printed() const
 {
-    return PrintLayout(printedText(), kFace, m_printPointSize);
+    return PrintedText{printedText(), kFace, m_printPointSize, 0, {}};
 }
 
 QString ReportWindow::printedText() const
@@ -342,7 +342,7 @@ void ReportWindow::PratinjauCetak()
         nothingToPrint();
         return;
     }
-    const PrintLayout layout = printLayout();
+    const PrintLayout layout(printed());
     Platform::printPreview().show(
         PrintLayout::defaultSheet(),
         [&](QPagedPaintDevice &device) {
@@ -350,7 +350,7 @@ void ReportWindow::PratinjauCetak()
             layout.orient(device);
             layout.paint(device, [&](int done, int total) { progress.step(done, total); });
         },
-        [this] { CetakKePrinter(); });
+        [this](const QPageLayout &sheet) { printOn(sheet); });
 }
 
 void ReportWindow::SimpanPdf()
@@ -363,7 +363,7 @@ void ReportWindow::SimpanPdf()
         Platform::fileDialogs().saveFileName(PdfFile::dialogTitle(), PdfFile::dialogFilter(), m_pdfName);
     if (name.isEmpty())
         return;
-    const PrintLayout layout = printLayout();
+    const PrintLayout layout(printed());
     std::optional<QString> failure;
     {
         WorkProgress progress(m_progress, this);
@@ -381,25 +381,32 @@ void ReportWindow::SimpanLaporan()
                                                               QStringLiteral("*.txt|*.txt"));
     if (name.isEmpty())
         return;
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
+    OwnSaveFile file(name);
+    if (!file.open())
         return;
-    file.write(printedText().toUtf8());
+    const QByteArray bytes = printedText().toUtf8();
+    if (file.device().write(bytes) != bytes.size())
+        return;
     file.commit();
 }
 
 void ReportWindow::CetakKePrinter()
 {
+    printOn(PrintLayout::defaultSheet());
+}
+
+void ReportWindow::printOn(const QPageLayout &sheet)
+{
     Messages &messages = Platform::messages();
     if (!Module1::AdaPrinter()) {
-        messages.show(Printer::noPrinterText(), Printer::noPrinterTitle(), Messages::Icon::Critical);
+        Platform::printer().tellNoPrinter();
         return;
     }
     if (paneText().isEmpty()) {
         nothingToPrint();
         return;
     }
-    if (const auto failure = Platform::printer().printText(printedText(), kFace, m_printPointSize)) {
+    if (const auto failure = Platform::printer().printText(printed(), sheet)) {
         messages.show(Printer::failureText(*failure), Printer::failureTitle(), Messages::Icon::Critical);
         return;
     }

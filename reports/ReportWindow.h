@@ -6,7 +6,8 @@
 #include <memory>
 
 class Connection;
-class PrintLayout;
+class QPageLayout;
+struct PrintedText;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -80,9 +81,12 @@ protected:
 
 private:
     // What every way of printing hands on: the pane's text with a last line
-    // end, laid out in the report's face and size.
+    // end, in the report's face and size.
     QString printedText() const;
-    PrintLayout printLayout() const;
+    PrintedText printed() const;
+    // CetakKePrinter on the sheet given: the default one, or the one the
+    // clerk chose in the preview.
+    void printOn(const QPageLayout &sheet);
     void settleAccessKeys();
     void placeControls();
     void tick();

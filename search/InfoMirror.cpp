@@ -1,11 +1,10 @@
 #include "search/InfoMirror.h"
 
-#include "platform/OwnFile.h"
+#include "platform/OwnSaveFile.h"
 #include "search/SearchResultText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 QString InfoMirror::path()
 {
@@ -16,17 +15,13 @@ bool InfoMirror::write(const QString &text)
 {
     // Written aside and put in place whole, so a failed write never leaves a
     // half-written mirror behind.
-    // QSaveFile writes at a link's target; a link here is replaced instead.
-    if (!OwnFile::removeLink(path()))
-        return false;
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly))
+    // A link here is replaced, never written through.
+    OwnSaveFile file(path());
+    if (!file.open())
         return false;
     const QByteArray bytes = (text + SearchResultText::lineEnd).toLocal8Bit();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (file.device().write(bytes) != bytes.size())
         return false;
-    }
     return file.commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
+#include "platform/OwnSaveFile.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
@@ -9,7 +10,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextCursor>
 
 namespace {
@@ -137,14 +137,13 @@ void SearchResultWindow::save()
         QStringLiteral("Simpan sebagai file teks"), QStringLiteral("*.txt|*.txt"), QStringLiteral("HasilCari"));
     if (name.isEmpty())
         return; // cancelled: nothing is written
-    // Any failure ends the save silently; the old file stays whole.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
+    // Any failure ends the save silently; the old file stays whole, and a
+    // link at the name is replaced, never written through.
+    OwnSaveFile file(name);
+    if (!file.open())
         return;
     const QByteArray bytes = (m_text + SearchResultText::lineEnd).toLocal8Bit();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (file.device().write(bytes) != bytes.size())
         return;
-    }
     file.commit();
 }

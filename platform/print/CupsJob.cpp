@@ -1,6 +1,7 @@
 #include "platform/print/CupsJob.h"
 
 #include <QFile>
+#include <QSizeF>
 
 #include <cups/cups.h>
 
@@ -39,12 +40,54 @@ QString describe(int ippStatus)
     }
 }
 
+// The paper's name as the print service knows it.
+QByteArray mediaOf(const QPageSize &paper)
+{
+    if (paper.id() != QPageSize::Custom)
+        return paper.key().toUtf8();
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    return QStringLiteral("Custom.%1x%2mm").arg(mm.width()).arg(mm.height()).toUtf8();
+}
+
 } // namespace
 
-std::optional<Printer::Failure> CupsJob::submit(const QString &printer, const QString &pdfFile, const QString &title)
+bool CupsJob::serviceRunning()
 {
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
+std::optional<Printer::Failure> CupsJob::queueProblem(const QString &printer)
+{
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
+    if (!dest) {
+        const int status = int(cupsLastError());
+        return Printer::Failure{status, describe(status)};
+    }
+    const char *state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    std::optional<Printer::Failure> problem;
+    if (accepting && qstrcmp(accepting, "false") == 0)
+        problem = Printer::Failure{int(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS), describe(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)};
+    else if (state && QByteArray(state).toInt() == IPP_PSTATE_STOPPED)
+        problem = Printer::Failure{int(IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED),
+                                   QStringLiteral("Antrean printer dihentikan sementara (dijeda); pekerjaan cetak "
+                                                  "tidak akan dicetak sampai antrean dijalankan lagi")};
+    cupsFreeDests(1, dest);
+    return problem;
+}
+
+std::optional<Printer::Failure> CupsJob::submit(const QString &printer, const QString &pdfFile, const QString &title,
+                                                const QPageSize &paper)
+{
+    cups_option_t *options = nullptr;
+    int count = cupsAddOption("media", mediaOf(paper).constData(), 0, &options);
     const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), QFile::encodeName(pdfFile).constData(),
-                                   title.toUtf8().constData(), 0, nullptr);
+                                   title.toUtf8().constData(), count, options);
+    cupsFreeOptions(count, options);
     if (job > 0)
         return std::nullopt;
     const int status = int(cupsLastError());

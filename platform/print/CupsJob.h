@@ -2,6 +2,7 @@
 
 #include "platform/Printer.h"
 
+#include <QPageSize>
 #include <QString>
 #include <optional>
 
@@ -12,5 +13,12 @@
 class CupsJob
 {
 public:
-    static std::optional<Printer::Failure> submit(const QString &printer, const QString &pdfFile, const QString &title);
+    // Whether the print service answers at all.
+    static bool serviceRunning();
+    // What keeps a queue from printing a job now: stopped (paused), or not
+    // accepting jobs. Asked before anything is sent.
+    static std::optional<Printer::Failure> queueProblem(const QString &printer);
+    // The document goes out on the paper it was laid on.
+    static std::optional<Printer::Failure> submit(const QString &printer, const QString &pdfFile, const QString &title,
+                                                  const QPageSize &paper);
 };

@@ -1,11 +1,11 @@
 #include "platform/print/PdfFile.h"
 
+#include "platform/OwnSaveFile.h"
 #include "platform/print/PrintLayout.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 std::optional<QString> PdfFile::write(const QString &fileName, const PrintLayout &layout, const QString &title,
                                       const std::function<void(int, int)> &sheetDone)
@@ -15,19 +15,17 @@ std::optional<QString> PdfFile::write(const QString &fileName, const PrintLayout
         return QStringLiteral("Nama itu sudah dipakai sebuah folder.");
     if (!target.dir().exists())
         return QStringLiteral("Folder %1 tidak ada.").arg(QDir::toNativeSeparators(target.absolutePath()));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    OwnSaveFile file(fileName);
+    if (!file.open())
         return QStringLiteral("Berkas tidak dapat dibuat di folder itu (tidak boleh ditulisi?).");
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Penginapan"));
         writer.setPageLayout(PrintLayout::defaultSheet());
         layout.orient(writer);
-        if (layout.paint(writer, sheetDone)) {
-            file.cancelWriting();
+        if (layout.paint(writer, sheetDone))
             return QStringLiteral("PDF tidak dapat dibuat.");
-        }
     }
     if (!file.commit())
         return QStringLiteral("Berkas tidak dapat ditulis sampai selesai (disk penuh?).");

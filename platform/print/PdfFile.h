@@ -8,7 +8,8 @@ class PrintLayout;
 
 // A PDF of a laid-out text, on the sheet the printer would use. The file is
 // written under a temporary name and takes the chosen name only when it is
-// whole, so a failed save leaves nothing behind under that name.
+// whole, so a failed save leaves nothing behind under that name; a link at
+// the name is replaced, its target never written (OwnSaveFile).
 class PdfFile
 {
 public:

@@ -13,17 +13,25 @@ QString QtPrinter::defaultPrinterName()
     return info.isNull() ? QString() : info.printerName();
 }
 
+bool QtPrinter::serviceRunning()
+{
+    return CupsJob::serviceRunning();
+}
+
 QStringList QtPrinter::printerNames()
 {
     return QPrinterInfo::availablePrinterNames();
 }
 
-std::optional<Printer::Failure> QtPrinter::printText(const QString &text, const QString &fontFamily,
-                                                     qreal pointSize)
+std::optional<Printer::Failure> QtPrinter::printText(const PrintedText &text, const QPageLayout &sheet)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return printerFailure(QStringLiteral("tidak ada printer bawaan"));
+    // A queue that would keep the job unprinted is told before anything is
+    // sent, so the clerk is never asked about a printout that cannot come.
+    if (const auto problem = CupsJob::queueProblem(info.printerName()))
+        return problem;
 
     // The document is drawn into a PDF file on the printer's paper and then
     // handed to the print service, which says whether it took the job:
@@ -35,11 +43,11 @@ std::optional<Printer::Failure> QtPrinter::printText(const QString &text, const 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(document);
-    printer.setPageLayout(PrintLayout::sheetFor(info));
+    printer.setPageLayout(sheet);
     printer.setDocName(QStringLiteral("Penginapan"));
 
     // Laid out as the preview and the saved PDF lay it out.
-    const PrintLayout layout(text, fontFamily, pointSize);
+    const PrintLayout layout(text);
     layout.orient(printer);
     if (const auto failure = layout.paint(printer)) {
         switch (*failure) {
@@ -49,5 +57,5 @@ std::optional<Printer::Failure> QtPrinter::printText(const QString &text, const 
             return printerFailure(QStringLiteral("dokumen tidak dapat diselesaikan"));
         }
     }
-    return CupsJob::submit(info.printerName(), document, printer.docName());
+    return CupsJob::submit(info.printerName(), document, printer.docName(), printer.pageLayout().pageSize());
 }

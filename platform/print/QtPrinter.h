@@ -6,7 +6,7 @@ class QtPrinter : public Printer
 {
 public:
     QString defaultPrinterName() override;
+    bool serviceRunning() override;
     QStringList printerNames() override;
-    std::optional<Failure> printText(const QString &text, const QString &fontFamily,
-                                     qreal pointSize) override;
+    std::optional<Failure> printText(const PrintedText &text, const QPageLayout &sheet) override;
 };

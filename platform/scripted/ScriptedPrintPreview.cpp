@@ -10,13 +10,13 @@ void ScriptedPrintPreview::show(const QPageLayout &sheet, const Paint &paint, co
         problems << QStringLiteral("unexpected print preview");
         return;
     }
-    const Then then = m_expected.takeFirst();
+    const Step step = m_expected.takeFirst();
     lastPdf.clear();
     QBuffer buffer(&lastPdf);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setPageLayout(sheet);
+    writer.setPageLayout(step.chosen ? *step.chosen : sheet);
     paint(writer);
-    if (then == Then::Print)
-        print();
+    if (step.then == Then::Print)
+        print(writer.pageLayout());
 }

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Qt's own dialogs, opened for real (offscreen), speak Indonesian whatever
 // the locale the test runs under.
@@ -232,7 +233,7 @@ private slots:
                          QPainter painter(&sheet);
                          painter.drawText(QPointF(100, 100), QStringLiteral("KALISOR"));
                      },
-                     [] { QFAIL("closing the preview printed"); });
+                     [](const QPageLayout &) { QFAIL("closing the preview printed"); });
         QCOMPARE(title, QStringLiteral("Pratinjau Cetak"));
         const QStringList expected{QStringLiteral("Halaman berikutnya"), QStringLiteral("Halaman sebelumnya"),
                                    QStringLiteral("Halaman pertama"), QStringLiteral("Halaman terakhir"),
@@ -279,7 +280,7 @@ private slots:
                          QPainter painter(&sheet);
                          painter.drawText(QPointF(100, 100), QStringLiteral("KALISOR"));
                      },
-                     [&] {
+                     [&](const QPageLayout &) {
                          ++printed;
                          openWhenPrinting = QApplication::activeModalWidget();
                      });
@@ -287,6 +288,86 @@ private slots:
         QCOMPARE(leftOpen, QStringList());
         QCOMPARE(printed, 1);
         QCOMPARE(openWhenPrinting, nullptr);
+    }
+
+    // What the clerk sets up in the preview's "Pengaturan halaman" is the
+    // sheet its "Cetak" hands on; several pages per sheet, which the
+    // printout would not honour, is not offered.
+    void printPreviewPrintsThePageSetUp()
+    {
+        QtPrintPreview preview;
+        bool perSheetShown = false;
+        bool a5Offered = false;
+        whenModal([&](QWidget *dialog) {
+            QAction *setup = nullptr;
+            QAction *print = nullptr;
+            for (QAction *a : dialog->findChildren<QAction *>()) {
+                if (a->text() == QLatin1String("Pengaturan halaman"))
+                    setup = a;
+                if (a->text() == QLatin1String("Cetak"))
+                    print = a;
+            }
+            if (!setup || !print) {
+                dialog->close();
+                return;
+            }
+            whenModal([&](QWidget *pageSetup) {
+                if (QWidget *perSheet = pageSetup->findChild<QWidget *>(QStringLiteral("pagesPerSheetButtonGroup")))
+                    perSheetShown = perSheet->isVisible();
+                if (auto *sizes = pageSetup->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"))) {
+                    for (int i = 0; i < sizes->count(); ++i)
+                        if (sizes->itemData(i).value<QPageSize>().id() == QPageSize::A5) {
+                            sizes->setCurrentIndex(i);
+                            a5Offered = true;
+                        }
+                }
+                if (auto *landscape = pageSetup->findChild<QAbstractButton *>(QStringLiteral("landscape")))
+                    landscape->click();
+                static_cast<QDialog *>(pageSetup)->accept();
+            });
+            setup->trigger();
+            print->trigger();
+        });
+        std::optional<QPageLayout> printed;
+        preview.show(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)),
+                     [](QPagedPaintDevice &sheet) {
+                         QPainter painter(&sheet);
+                         painter.drawText(QPointF(100, 100), QStringLiteral("KALISOR"));
+                     },
+                     [&](const QPageLayout &sheet) { printed = sheet; });
+        QVERIFY(!perSheetShown);
+        QVERIFY(a5Offered);
+        QVERIFY(printed);
+        QCOMPARE(printed->pageSize().id(), QPageSize::A5);
+        QCOMPARE(printed->orientation(), QPageLayout::Landscape);
+    }
+
+    // A text too wide for an upright sheet turns it: the toolbar shows the
+    // sheet turned and does not offer upright, which would print turned
+    // all the same.
+    void printPreviewShowsATurnedSheetTurned()
+    {
+        QtPrintPreview preview;
+        bool portraitEnabled = true;
+        bool landscapeChecked = false;
+        whenModal([&](QWidget *dialog) {
+            for (QAction *a : dialog->findChildren<QAction *>()) {
+                if (a->text() == QLatin1String("Tegak"))
+                    portraitEnabled = a->isEnabled();
+                if (a->text() == QLatin1String("Mendatar"))
+                    landscapeChecked = a->isChecked();
+            }
+            dialog->close();
+        });
+        preview.show(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)),
+                     [](QPagedPaintDevice &sheet) {
+                         sheet.setPageOrientation(QPageLayout::Landscape);
+                         QPainter painter(&sheet);
+                         painter.drawText(QPointF(100, 100), QStringLiteral("KALISOR"));
+                     },
+                     [](const QPageLayout &) { QFAIL("closing the preview printed"); });
+        QVERIFY(!portraitEnabled);
+        QVERIFY(landscapeChecked);
     }
 
     // The dialogs the preview's "Pengaturan halaman" and "Cetak" open.

@@ -4,6 +4,7 @@
 #include "WindowDriver.h"
 
 #include "data/DataError.h"
+#include "platform/print/PrintLayout.h"
 #include "records/DataControl.h"
 #include "records/DataNavigator.h"
 #include "records/frmtransaksi.h"
@@ -272,6 +273,34 @@ private slots:
             QCOMPARE(call.text, Printer::failureText({482, QStringLiteral("Kesalahan printer")}));
             QCOMPARE(call.title, QStringLiteral("Printer Error"));
         }
+    }
+
+    // The receipt with the print service off: told so, nothing printed.
+    void receiptWithThePrintServiceOff()
+    {
+        frmtransaksi *w = openWindow();
+        QVERIFY(w);
+        platform->printer.running = false;
+        platform->messages.expect();
+        QVERIFY(click(w, "Command1"));
+        QCOMPARE(platform->messages.calls.size(), 1);
+        QCOMPARE(platform->messages.calls[0].title, QStringLiteral("Layanan Cetak Mati"));
+        QCOMPARE(platform->messages.calls[0].icon, Messages::Icon::Critical);
+        QVERIFY(platform->printer.jobs.isEmpty());
+    }
+
+    // Cetak hands the printer the receipt as the PDF lays it out: the same
+    // sheet, and the same way of fitting a long line.
+    void theReceiptGoesOutOnTheSheetOfItsPdf()
+    {
+        addGuests();
+        frmtransaksi *w = openWindow();
+        QVERIFY(w);
+        recordBudi(w);
+        QVERIFY(click(w, "Command1"));
+        QCOMPARE(platform->printer.jobs.size(), 1);
+        QCOMPARE(platform->printer.jobs[0].smallestPointSize, 10.0);
+        QVERIFY(platform->printer.jobs[0].sheet.isEquivalentTo(PrintLayout::defaultSheet()));
     }
 
     void browsingKeysChangeNothing()

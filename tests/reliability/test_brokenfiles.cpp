@@ -3,11 +3,15 @@
 
 #include "../records/WindowDriver.h"
 
+#include "data/Connection.h"
 #include "data/DataFolder.h"
+#include "export/WorkbookExport.h"
 #include "data/RecordSet.h"
 #include "platform/WindowRegistry.h"
 #include "records/DataControl.h"
 #include "records/RecordWindow.h"
+#include "records/frmtransaksi.h"
+#include "search/SearchResultWindow.h"
 #include "reports/frmcetaklap.h"
 #include "reports/frmlaprek.h"
 #include "shell/WindowCatalog.h"
@@ -47,6 +51,12 @@ class TestBrokenFiles : public QObject
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
     }
 
+    // Somebody else's file, which a link may point at.
+    static bool writeOthersFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("Catatan orang lain\n") > 0;
+    }
     static bool run(const QString &program, const QStringList &args)
     {
         QProcess p;
@@ -269,11 +279,7 @@ private slots:
         QFETCH(QString, writer);
         ++broken;
         const QString target = platform->path(QStringLiteral("bukan-milik-kita.txt"));
-        {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("Catatan orang lain\n");
-        }
+        QVERIFY(writeOthersFile(target));
         const QByteArray before = hashOf(target);
         TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("Nama"), QStringLiteral("Jaya")}});
         TestDatabase::insertStay(QStringLiteral("001"), QStringLiteral("Jaya"));
@@ -305,6 +311,61 @@ private slots:
         QVERIFY(QFileInfo(link).isFile());
         if (writer != QLatin1String("frmlaprek")) // the recapitulation empties the file
             QVERIFY(QFileInfo(link).size() > 0);
+    }
+
+    // A name the clerk chooses is a symbolic link, to somebody's file or to
+    // nothing: every file the program saves takes the link's place, and the
+    // target stays as it was, or is not made.
+    void savedFileAtALinkReplacesTheLink_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("dangling");
+        for (const char *writer : {"report PDF", "receipt PDF", "report text", "search result", "workbook"}) {
+            QTest::addRow("%s, link to a file", writer) << QString::fromLatin1(writer) << false;
+            QTest::addRow("%s, dangling link", writer) << QString::fromLatin1(writer) << true;
+        }
+    }
+
+    void savedFileAtALinkReplacesTheLink()
+    {
+        QFETCH(QString, writer);
+        QFETCH(bool, dangling);
+        ++broken;
+        const QString target = platform->path(QStringLiteral("bukan-milik-kita.txt"));
+        if (!dangling)
+            QVERIFY(writeOthersFile(target));
+        const QByteArray before = hashOf(target);
+        TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("Nama"), QStringLiteral("Jaya")}});
+        TestDatabase::insertStay(QStringLiteral("001"), QStringLiteral("Jaya"));
+        const QString link = platform->path(QStringLiteral("simpan.dok"));
+        QVERIFY(QFile::link(target, link));
+
+        if (writer == QLatin1String("report PDF") || writer == QLatin1String("report text")) {
+            auto *w = open<frmcetaklap>(QStringLiteral("frmcetaklap"));
+            w->TampilData(QStringLiteral("SEMUA DATA"));
+            platform->fileDialogs.expect(link);
+            writer == QLatin1String("report PDF") ? w->SimpanPdf() : w->SimpanLaporan();
+        } else if (writer == QLatin1String("receipt PDF")) {
+            auto *w = open<frmtransaksi>(QStringLiteral("frmtransaksi"));
+            platform->fileDialogs.expect(link);
+            w->SimpanPdf();
+        } else if (writer == QLatin1String("search result")) {
+            auto *w = open<SearchResultWindow>(QStringLiteral("frminfo"));
+            w->setResultText(QStringLiteral("Jaya"));
+            platform->fileDialogs.expect(link);
+            QVERIFY(click(w, "cmdSimpan"));
+        } else {
+            Connection connection(DataFolder::databaseLocation());
+            WorkbookExport::write(connection, link);
+        }
+        QVERIFY(platform->messages.calls.isEmpty());
+        QCOMPARE(hashOf(target), before);
+        QCOMPARE(QFileInfo::exists(target), !dangling);
+        QVERIFY2(!QFileInfo(link).isSymLink(), qPrintable(link));
+        QVERIFY(QFileInfo(link).size() > 0);
+        // Nothing else was left in the folder.
+        const QStringList left = QDir(platform->dataDir()).entryList({QStringLiteral(".simpan*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
     }
 
     void searchWithoutAMirrorFileStillFinds_data()

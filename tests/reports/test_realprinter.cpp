@@ -7,6 +7,7 @@
 #include "records/frmtransaksi.h"
 #include "reports/frmcetaklap.h"
 
+#include <QAction>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +71,52 @@ class TestRealPrinter : public QObject
         return lines;
     }
 
+    // Makes the queue named after the default printer with suffix the
+    // default, through the PRINTER variable; false when there is none.
+    bool useQueue(const QByteArray &suffix)
+    {
+        const QByteArray queue = printer.defaultPrinterName().toUtf8() + suffix;
+        qputenv("PRINTER", queue);
+        return printer.defaultPrinterName().toUtf8() == queue;
+    }
+
+    // Cetak of a report of three stays, or of a stay's receipt, with one
+    // message expected; the report's pane is told.
+    QWidget *printOnce(const QString &what, QString *pane)
+    {
+        QWidget *w = nullptr;
+        if (what == QLatin1String("report")) {
+            addStays(3);
+            auto *report = WindowRegistry::instance().window<frmcetaklap>(QStringLiteral("frmcetaklap"));
+            report->TampilData(QStringLiteral("SEMUA DATA"));
+            *pane = report->paneText();
+            if (pane->isEmpty())
+                return nullptr;
+            w = report;
+            platform->messages.expect();
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdCetak")), Qt::LeftButton);
+        } else {
+            TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("Nama"), QStringLiteral("Ani")}});
+            addStays(1);
+            w = WindowRegistry::instance().show(QStringLiteral("frmtransaksi"));
+            if (!w)
+                return nullptr;
+            platform->messages.expect();
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        }
+        return w;
+    }
+
+    // The scheduler writes the job when its filters are done.
+    void waitForOutput()
+    {
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()
+               && (QFileInfo(output).size() == 0
+                   || !run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty()))
+            QTest::qWait(200);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -109,12 +156,7 @@ private slots:
         QCOMPARE(platform->messages.calls.size(), 1);
         QCOMPARE(platform->messages.calls[0].text, QStringLiteral("Hasil cetakan sudah benar?"));
 
-        // The scheduler writes the job when its filters are done.
-        QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired()
-               && (QFileInfo(output).size() == 0
-                   || !run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty()))
-            QTest::qWait(200);
+        waitForOutput();
         QVERIFY2(QFileInfo(output).size() > 0, qPrintable(output + QStringLiteral(" was not written")));
 
         const QString fonts = run(QStringLiteral("pdffonts"), {output});
@@ -125,58 +167,101 @@ private slots:
         QCOMPARE(visibleLines(printed), visibleLines(report));
     }
 
-    // The refusing queue (cupsreject) made the default: Cetak says "Printer
-    // Error" with the service's number and an Indonesian description, and
-    // the report stays in the pane; the stay receipt alike.
-    void refusedJobIsAPrintError_data()
+    // A5 chosen in the preview: the print service is told the paper, and
+    // the printed sheet is A5 (either way round: the service may turn a
+    // landscape sheet onto its paper).
+    void printsOnThePaperChosenInThePreview()
     {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("report") << QStringLiteral("report");
-        QTest::newRow("stay receipt") << QStringLiteral("receipt");
+        addStays(3);
+        auto *w = WindowRegistry::instance().window<frmcetaklap>(QStringLiteral("frmcetaklap"));
+        w->TampilData(QStringLiteral("SEMUA DATA"));
+        QFile::remove(output);
+        platform->printPreview.expect(ScriptedPrintPreview::Then::Print,
+                                      QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait,
+                                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        platform->messages.expect(Messages::Answer::No);
+        QAction *preview = w->findChild<QAction *>(QStringLiteral("mnPratinjau"));
+        QVERIFY(preview);
+        preview->trigger();
+        QCOMPARE(platform->messages.calls.size(), 1);
+        QCOMPARE(platform->messages.calls[0].text, QStringLiteral("Hasil cetakan sudah benar?"));
+        waitForOutput();
+        const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
+                                                 .match(run(QStringLiteral("pdfinfo"), {output}));
+        QVERIFY2(size.hasMatch(), qPrintable(output));
+        const double shorter = qMin(size.captured(1).toDouble(), size.captured(2).toDouble());
+        const double longer = qMax(size.captured(1).toDouble(), size.captured(2).toDouble());
+        QVERIFY2(qAbs(shorter - 419.5) < 2 && qAbs(longer - 595.3) < 2, qPrintable(size.captured(0)));
     }
 
-    void refusedJobIsAPrintError()
+    // The receipt of a guest with a fifty-character name and address comes
+    // out of the printer whole.
+    void printsALongReceiptWhole()
     {
+        const QString nama = QStringLiteral("Raden Mas Ngabehi Sastrowardoyo Kusumo Wicaksono P");
+        const QString alamat = QStringLiteral("Jl. Pangeran Diponegoro Gg. Mawar 17 RT 03 RW 09 K");
+        TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("Nama"), nama}, {QStringLiteral("Alamat"), alamat}});
+        TestDatabase::insert(QStringLiteral("Transaksi"), {{QStringLiteral("NoTransaksi"), QStringLiteral("001")},
+                                                          {QStringLiteral("No ID"), QStringLiteral("1")},
+                                                          {QStringLiteral("Nama"), nama},
+                                                          {QStringLiteral("Alamat"), alamat}});
+        QWidget *w = WindowRegistry::instance().show(QStringLiteral("frmtransaksi"));
+        QVERIFY(w);
+        QFile::remove(output);
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        waitForOutput();
+        const QString printed = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), output, QStringLiteral("-")})
+                                    .remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY2(printed.contains(QStringLiteral("Nama") + QString(nama).remove(QLatin1Char(' '))), qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("Alamat") + QString(alamat).remove(QLatin1Char(' '))), qPrintable(printed));
+    }
+
+    // A default queue that would not print: the refusing one (cupsreject)
+    // or the stopped (paused) one (cupsdisable). Cetak says "Printer Error"
+    // with the service's number and an Indonesian description before
+    // anything is sent, asks nothing about a printout that cannot come, and
+    // the report stays in the pane; the stay receipt alike.
+    void queueThatCannotPrintIsAPrintError_data()
+    {
+        QTest::addColumn<QByteArray>("suffix");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral("Kesalahan nomor: 1286. Keterangan: Printer menolak pekerjaan cetak");
+        const QString stopped = QStringLiteral("Kesalahan nomor: 1290. Keterangan: Antrean printer dihentikan");
+        QTest::newRow("refusing queue, report") << QByteArray("-tolak") << QStringLiteral("report") << refused;
+        QTest::newRow("refusing queue, stay receipt") << QByteArray("-tolak") << QStringLiteral("receipt") << refused;
+        QTest::newRow("stopped queue, report") << QByteArray("-henti") << QStringLiteral("report") << stopped;
+        QTest::newRow("stopped queue, stay receipt") << QByteArray("-henti") << QStringLiteral("receipt") << stopped;
+    }
+
+    void queueThatCannotPrintIsAPrintError()
+    {
+        QFETCH(QByteArray, suffix);
         QFETCH(QString, what);
-        const QByteArray refusing = printer.defaultPrinterName().toUtf8() + "-tolak";
+        QFETCH(QString, message);
         const QByteArray before = qgetenv("PRINTER");
-        qputenv("PRINTER", refusing);
         const auto restore = qScopeGuard([&] { before.isNull() ? qunsetenv("PRINTER") : qputenv("PRINTER", before); });
-        if (printer.defaultPrinterName().toUtf8() != refusing) {
+        if (!useQueue(suffix)) {
             if (qEnvironmentVariableIsSet("PENGINAPAN_REAL_PRINTER"))
-                QFAIL("no refusing queue, though scripts/cups-test-printer start should have set one up");
-            QSKIP("No refusing queue here (scripts/cups-test-printer start sets one up).");
+                QFAIL("no such queue, though scripts/cups-test-printer start should have set one up");
+            QSKIP("No refusing or stopped queue here (scripts/cups-test-printer start sets them up).");
         }
         const qint64 sizeBefore = QFileInfo(output).size();
+        const QString jobsBefore = run(QStringLiteral("lpstat"), {QStringLiteral("-o"), printer.defaultPrinterName()});
 
-        QWidget *w = nullptr;
         QString pane;
-        if (what == QLatin1String("report")) {
-            addStays(3);
-            auto *report = WindowRegistry::instance().window<frmcetaklap>(QStringLiteral("frmcetaklap"));
-            report->TampilData(QStringLiteral("SEMUA DATA"));
-            pane = report->paneText();
-            QVERIFY(!pane.isEmpty());
-            w = report;
-            platform->messages.expect();
-            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdCetak")), Qt::LeftButton);
-        } else {
-            TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("Nama"), QStringLiteral("Ani")}});
-            addStays(1);
-            w = WindowRegistry::instance().show(QStringLiteral("frmtransaksi"));
-            QVERIFY(w);
-            platform->messages.expect();
-            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-        }
+        QWidget *w = printOnce(what, &pane);
+        QVERIFY(w);
         QCOMPARE(platform->messages.calls.size(), 1);
         const auto &call = platform->messages.calls.first();
-        qInfo("refused job: %s", qPrintable(call.text.section(QLatin1Char('\r'), 0, 0)));
+        qInfo("queue that cannot print: %s", qPrintable(call.text.section(QLatin1Char('\r'), 0, 0)));
         QCOMPARE(call.title, QStringLiteral("Printer Error"));
-        QVERIFY2(call.text.startsWith(QStringLiteral("Kesalahan nomor: 1286. Keterangan: Printer menolak pekerjaan cetak")),
-                 qPrintable(call.text));
+        QVERIFY2(call.text.startsWith(message), qPrintable(call.text));
         if (what == QLatin1String("report"))
             QCOMPARE(qobject_cast<frmcetaklap *>(w)->paneText(), pane);
         QCOMPARE(QFileInfo(output).size(), sizeBefore); // nothing reached the good queue either
+        // No job waits in the queue.
+        QCOMPARE(run(QStringLiteral("lpstat"), {QStringLiteral("-o"), printer.defaultPrinterName()}), jobsBefore);
     }
 };
 

@@ -179,6 +179,91 @@ private slots:
         QCOMPARE(pageCount(file), read.size());
     }
 
+    // A report whose last line ends a sheet ends on that sheet: the line end
+    // after the pane's last line starts no new sheet, in the preview, in the
+    // PDF or on the printer.
+    void noSheetEndsEmpty_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("paper");
+        for (const int rows : {21, 108, 109}) {
+            QTest::addRow("%d rows on A4", rows) << rows << int(QPageSize::A4);
+            QTest::addRow("%d rows on Letter", rows) << rows << int(QPageSize::Letter);
+        }
+    }
+
+    void noSheetEndsEmpty()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, paper);
+        addStays(rows);
+        QWidget *w = show<frmcetaklap>("frmcetaklap");
+        choose(w, "mnSemuadata");
+        const QPageLayout sheet(QPageSize(QPageSize::PageSizeId(paper)), QPageLayout::Portrait,
+                                QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        platform->printPreview.expect(ScriptedPrintPreview::Then::Print, sheet);
+        platform->messages.expect(Messages::Answer::No);
+        choose(w, "mnPratinjau");
+        QCOMPARE(platform->messages.calls.size(), 1);
+        const QByteArray &pdf = platform->printPreview.lastPdf;
+        const QList<QStringList> read = PdfReader::sheets(pdf, 8);
+        COMPARE_SHEETS(read, PdfReader::expectedSheets(paneOf(w), read));
+        const QString file = platform->path(QStringLiteral("pratinjau.pdf"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(pdf);
+        out.close();
+        QCOMPARE(pageCount(file), read.size());
+
+        // The printer got the sheet the preview showed, and the same text.
+        QCOMPARE(platform->printer.jobs.size(), 1);
+        QCOMPARE(platform->printer.jobs[0].sheet.pageSize().id(), QPageSize::PageSizeId(paper));
+        QCOMPARE(platform->printer.jobs[0].text, paneOf(w) + QStringLiteral("\r\n"));
+    }
+
+    // The sheet the clerk sets up in the preview (paper, way round, margins)
+    // is the sheet its "Cetak" prints on.
+    void thePreviewPrintsTheSheetChosen_data()
+    {
+        QTest::addColumn<QPageLayout>("chosen");
+        QTest::addColumn<QPageLayout::Orientation>("expected");
+        // The recapitulation is wider than A5 upright.
+        QTest::newRow("A5") << QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                           QPageLayout::Millimeter)
+                            << QPageLayout::Landscape;
+        QTest::newRow("Letter turned, wide margins")
+            << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(25, 20, 25, 20),
+                           QPageLayout::Millimeter)
+            << QPageLayout::Landscape;
+        QTest::newRow("A3 upright") << QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Portrait,
+                                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter)
+                                    << QPageLayout::Portrait;
+    }
+
+    void thePreviewPrintsTheSheetChosen()
+    {
+        QFETCH(QPageLayout, chosen);
+        QFETCH(QPageLayout::Orientation, expected);
+        QWidget *w = buildExample(QStringLiteral("frmlaprek"));
+        platform->printPreview.expect(ScriptedPrintPreview::Then::Print, chosen);
+        platform->messages.expect(Messages::Answer::No);
+        choose(w, "mnPratinjau");
+        QCOMPARE(platform->messages.calls.size(), 1);
+        QCOMPARE(platform->messages.calls[0].text, QStringLiteral("Hasil cetakan sudah benar?"));
+        QCOMPARE(platform->printer.jobs.size(), 1);
+        const QPageLayout printed = platform->printer.jobs[0].sheet;
+        QCOMPARE(printed.pageSize().id(), chosen.pageSize().id());
+        QCOMPARE(printed.margins(QPageLayout::Millimeter), chosen.margins(QPageLayout::Millimeter));
+        // The preview showed that sheet: the paper the way round it was
+        // printed (a text too wide for it upright turns it).
+        const QList<PdfReader::Page> pages = PdfReader::pages(platform->printPreview.lastPdf);
+        QCOMPARE(pages.size(), 1);
+        const QSizeF shown = printed.fullRect(QPageLayout::Point).size();
+        QVERIFY2(qAbs(pages[0].size.width() - shown.width()) < 1 && qAbs(pages[0].size.height() - shown.height()) < 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(pages[0].size.width()).arg(pages[0].size.height())));
+        QCOMPARE(printed.orientation(), expected);
+    }
+
     void anEmptyPaneHasNothingToShow_data()
     {
         QTest::addColumn<QString>("window");

@@ -388,6 +388,34 @@ private slots:
         QCOMPARE(w->paneText().isEmpty(), answer == QLatin1String("Yes") || pane.isEmpty());
     }
 
+    // With the print service off no printer is known: the clerk is told the
+    // service is off, not that no printer is installed, and nothing prints.
+    void printServiceOff_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pane");
+        QTest::newRow("frmcetaklap") << "frmcetaklap" << "LAPORAN\nbaris";
+        QTest::newRow("frmlaprek, empty pane") << "frmlaprek" << QString();
+    }
+
+    void printServiceOff()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pane);
+        platform->printer.running = false;
+        ReportWindow *w = open(name);
+        child<QPlainTextEdit>(w, "rtfLap1")->setPlainText(pane);
+        platform->messages.expect();
+        QTest::mouseClick(child<QPushButton>(w, "cmdCetak"), Qt::LeftButton);
+        QCOMPARE(platform->messages.calls.size(), 1);
+        QCOMPARE(platform->messages.calls[0].title, QStringLiteral("Layanan Cetak Mati"));
+        QVERIFY2(platform->messages.calls[0].text.startsWith(QStringLiteral("Layanan cetak di komputer ini tidak berjalan")),
+                 qPrintable(platform->messages.calls[0].text));
+        QCOMPARE(platform->messages.calls[0].icon, Messages::Icon::Critical);
+        QVERIFY(platform->printer.jobs.isEmpty());
+        QCOMPARE(w->paneText().isEmpty(), pane.isEmpty());
+    }
+
     void printsAnOpenedFileFromTheMenu()
     {
         const QString path = platform->path(QStringLiteral("lama.txt"));

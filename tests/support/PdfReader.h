@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QStringList>
 
 // Reads a PDF as an outside reader does, with poppler's tools.
@@ -124,6 +126,38 @@ inline QStringList fonts(const QString &file)
     QStringList rows = run(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'));
     rows.removeAll(QString());
     return rows.mid(2);
+}
+
+// The words pdftotext -bbox finds, with the box each word's glyphs take,
+// page by page, in points from the page's top left.
+struct Word
+{
+    QString text;
+    QRectF box;
+};
+struct Page
+{
+    QSizeF size;
+    QList<Word> words;
+};
+inline QList<Page> pages(const QByteArray &pdf)
+{
+    const QString xml = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-"), QStringLiteral("-")}, pdf);
+    QList<Page> pages;
+    static const QRegularExpression tag(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" "
+                       "xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)</word>"));
+    for (auto it = tag.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            pages << Page{QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}};
+        } else if (!pages.isEmpty()) {
+            const QPointF from(m.captured(3).toDouble(), m.captured(4).toDouble());
+            const QPointF to(m.captured(5).toDouble(), m.captured(6).toDouble());
+            pages.last().words << Word{m.captured(7), QRectF(from, to)};
+        }
+    }
+    return pages;
 }
 
 inline int pageCount(const QString &file)
