@@ -339,6 +339,11 @@ private slots:
         TestDatabase::insertStay(QStringLiteral("001"), QStringLiteral("Jaya"));
         const QString link = platform->path(QStringLiteral("simpan.dok"));
         QVERIFY(QFile::link(target, link));
+        // A name chosen in a save dialog is there already: the clerk is asked
+        // before it is replaced, and says Ya.
+        const bool chosenInADialog = writer != QLatin1String("workbook");
+        if (chosenInADialog)
+            platform->messages.expect(Messages::Answer::Yes);
 
         if (writer == QLatin1String("report PDF") || writer == QLatin1String("report text")) {
             auto *w = open<frmcetaklap>(QStringLiteral("frmcetaklap"));
@@ -358,7 +363,9 @@ private slots:
             Connection connection(DataFolder::databaseLocation());
             WorkbookExport::write(connection, link);
         }
-        QVERIFY(platform->messages.calls.isEmpty());
+        QCOMPARE(platform->messages.calls.size(), chosenInADialog ? 1 : 0);
+        if (chosenInADialog)
+            QCOMPARE(platform->messages.calls.first().text, QDir::toNativeSeparators(link) + QStringLiteral(" sudah ada. Ganti?"));
         QCOMPARE(hashOf(target), before);
         QCOMPARE(QFileInfo::exists(target), !dangling);
         QVERIFY2(!QFileInfo(link).isSymLink(), qPrintable(link));
