@@ -3,11 +3,12 @@
 #include "backup/BackupCheck.h"
 #include "backup/BackupFolder.h"
 #include "backup/BackupWriter.h"
+#include "data/Books.h"
 #include "data/DataError.h"
-#include "data/DataFolder.h"
 #include "data/file/SerialCounter.h"
 #include "data/file/SqliteFile.h"
 #include "data/Schema.h"
+#include "data/WriteTransaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,7 +71,12 @@ QList<Given> numbersGiven(SqliteFile &books)
 
 void Restorer::restore(const QString &chosen, const QDateTime &now, const std::function<void()> &closeAll)
 {
-    const QString database = DataFolder::databasePath();
+    // Only books kept in a file on this PC are put back from a backup here.
+    if (Books::backup() != Books::Backup::CopyOfFile)
+        throw restoreFailed(DataError::CannotOpen,
+                            QStringLiteral("pembukuan ada di %1, bukan di berkas PC ini; pulihkan di server itu.")
+                                .arg(Books::description()));
+    const QString database = Books::localFile();
     const QFileInfo chosenInfo(chosen);
     const QString folder = QFileInfo(database).absolutePath();
     // The database in use is only ever read through SQLite, never as a file.
@@ -149,9 +155,11 @@ void Restorer::restore(const QString &chosen, const QDateTime &now, const std::f
         // damaged or foreign) leave the backup's own counter.
         if (!given.isEmpty()) {
             try {
-                SqliteFile copy(incoming, SqliteFile::Mode::ReadWrite, QStringLiteral("Memulihkan %1").arg(native(chosen)));
+                const Connection copy = Books::openFile(incoming);
+                WriteTransaction transaction(copy, QStringLiteral("Memulihkan %1").arg(native(chosen)));
                 for (const Given &g : std::as_const(given))
-                    SerialCounter::raiseTo(copy, *g.table, g.field, g.highest);
+                    SerialCounter::raiseTo(transaction, *g.table, g.field, g.highest);
+                transaction.commit();
             } catch (const DataError &e) {
                 throw restoreFailed(e.number(), e.description());
             }

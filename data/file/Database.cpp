@@ -1,7 +1,9 @@
 #include "data/file/Database.h"
 
 #include "data/DataError.h"
+#include "data/file/FileStore.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -213,14 +215,10 @@ void Database::create(const QString &path)
         withConnection(temp, QString(), [&](QSqlDatabase &db) {
             QSqlQuery q(db);
             exec(q, QStringLiteral("PRAGMA application_id = %1").arg(Schema::applicationId), temp);
-            exec(q, QStringLiteral("PRAGMA user_version = %1").arg(Schema::version), temp);
             exec(q, QStringLiteral("PRAGMA journal_mode = WAL"), temp);
-            if (!db.transaction())
-                throw DataError::fromSql(db.lastError(), QStringLiteral("Membuat database %1").arg(path));
-            for (const QString &sql : Schema::createStatements())
-                exec(q, sql, temp);
-            if (!db.commit())
-                throw DataError::fromSql(db.lastError(), QStringLiteral("Membuat database %1").arg(path));
+            q.finish();
+            // Every upgrade step, from none, in one transaction.
+            SchemaUpgrade::run(FileStore(temp), db, QStringLiteral("Membuat database %1").arg(path));
         });
     } catch (const DataError &) {
         QFile::remove(temp);
@@ -261,6 +259,13 @@ void Database::verify(const QString &path)
                 throw DataError::fromSql(q.lastError(), QStringLiteral("Membuka %1").arg(path));
             if (q.value(0).toInt() != Schema::applicationId)
                 throw DataError(DataError::NotOurDatabase, notOurs(path, QStringLiteral("bukan database Penginapan")));
+            q.finish();
+            // A file of a newer program may hold what this one cannot read or
+            // keep: it is refused before anything else is looked at.
+            if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+                throw DataError::fromSql(q.lastError(), QStringLiteral("Membuka %1").arg(path));
+            if (q.value(0).toInt() > Schema::version)
+                throw SchemaUpgrade::newer(FileStore(path), q.value(0).toInt());
             q.finish();
             // Damage anywhere in the file is found before anything is
             // written into it.

@@ -7,6 +7,7 @@
 #include "backup/BackupWriter.h"
 #include "backup/Restorer.h"
 #include "backup/RetentionPlan.h"
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
@@ -41,7 +42,7 @@ class TestBackups : public QObject
 
     static QStringList guestsIn(const QString &path)
     {
-        Connection c(path);
+        Connection c = Books::openFile(path);
         QSqlQuery q(c.database());
         q.exec(QStringLiteral("SELECT Nama FROM Tamu ORDER BY NoID"));
         QStringList names;
@@ -82,7 +83,7 @@ class TestBackups : public QObject
     static QStringList addStays(const QStringList &names)
     {
         RecordSet rs(Schema::transaksi());
-        rs.open(DataFolder::databasePath());
+        rs.open(Books::openFile(DataFolder::databasePath()));
         QStringList given;
         for (const QString &name : names) {
             rs.addNew();
@@ -212,7 +213,7 @@ private slots:
         platform->clock.set(now().addSecs(3600));
         {
             // A connection of this program is open until everything closes.
-            auto open = std::make_unique<Connection>(DataFolder::databasePath());
+            auto open = std::make_unique<Connection>(Books::openFile(DataFolder::databasePath()));
             Restorer::restore(chosen, now(), [&] {
                 ++closes;
                 open.reset();
@@ -266,7 +267,7 @@ private slots:
         addGuest(QStringLiteral("Ani"));
         const QString chosen = Backups::run(now(), true).written;
         addGuest(QStringLiteral("Budi"));
-        Connection stays(DataFolder::databasePath());
+        Connection stays = Books::openFile(DataFolder::databasePath());
         QSqlQuery q(stays.database());
         QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM Tamu")));
         q.finish();

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "TestPlatform.h"
 
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataFolder.h"
 #include "data/ReportQuery.h"
@@ -69,7 +70,7 @@ private slots:
         QFETCH(Category, category);
         QFETCH(QVariant, argument);
         QFETCH(QStringList, numbers);
-        Connection c(DataFolder::databaseLocation());
+        Connection c = Books::connect();
         ReportQuery q(c, category, argument);
         QCOMPARE(q.count(), numbers.size());
         QStringList got;

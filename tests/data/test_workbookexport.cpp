@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "TestPlatform.h"
 
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
@@ -37,7 +38,7 @@ class TestWorkbookExport : public QObject
     }
     static QList<qint64> exportTo(const QString &file)
     {
-        Connection connection(DataFolder::databaseLocation());
+        Connection connection = Books::connect();
         return WorkbookExport::write(connection, file);
     }
 

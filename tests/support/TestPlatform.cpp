@@ -2,6 +2,7 @@
 
 #include "TestServer.h"
 
+#include "data/Books.h"
 #include "data/DataFolder.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
@@ -29,7 +30,7 @@ TestPlatform::TestPlatform() : clock(fixedNow())
     TestServer::skipRunWithoutServer();
     if (TestServer::wanted())
         m_server = TestServer::createDatabase();
-    DataFolder::setServer(m_server);
+    Books::useServer(m_server);
 }
 
 bool TestPlatform::onServer()
@@ -42,7 +43,7 @@ TestPlatform::~TestPlatform()
     WindowRegistry::instance().unloadAll();
     if (!m_server.isEmpty())
         TestServer::dropDatabase(m_server);
-    DataFolder::setServer(QString());
+    Books::useServer(QString());
     Platform::setMessages(nullptr);
     Platform::setPrompt(nullptr);
     Platform::setFileDialogs(nullptr);
