@@ -46,9 +46,11 @@ public:
     // transaction ends (the file's write transaction does so already).
     virtual void lockSchema(WriteTransaction &) const {}
 
-    // Begins a write transaction the way the store needs it (WriteTransaction
-    // calls it). Throws DataError.
+    // Begin and commit a write transaction the way the store needs them
+    // (WriteTransaction calls them). Throw DataError; a refused commit
+    // leaves the transaction to be rolled back.
     virtual void beginWrite(QSqlDatabase &db, const QString &context) const = 0;
+    virtual void commitWrite(QSqlDatabase &db, const QString &context) const = 0;
 
     // Hands out the next transaction number (001, 002, ...), never one
     // given before, inside the write transaction that stores the row. Throws

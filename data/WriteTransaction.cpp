@@ -25,8 +25,7 @@ WriteTransaction::~WriteTransaction()
 void WriteTransaction::commit()
 {
     // A refused commit leaves the transaction to the destructor's rollback.
-    if (!m_db.commit())
-        throw m_store.error(m_db, m_db.lastError(), m_context);
+    m_store.commitWrite(m_db, m_context);
     m_open = false;
 }
 

@@ -160,6 +160,13 @@ void FileStore::beginWrite(QSqlDatabase &db, const QString &context) const
         throw DataError::fromSql(q.lastError(), context);
 }
 
+void FileStore::commitWrite(QSqlDatabase &db, const QString &context) const
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("COMMIT")))
+        throw DataError::fromSql(q.lastError(), context);
+}
+
 QString FileStore::nextSerial(WriteTransaction &transaction, const TableDef &table, const FieldDef &field) const
 {
     return SerialCounter::next(transaction, table, field.name);

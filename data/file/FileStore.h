@@ -18,6 +18,9 @@ public:
     // Taken at once, so that two programs never both read a counter (or
     // the schema's version) before either writes it.
     void beginWrite(QSqlDatabase &db, const QString &context) const override;
+    // Through a statement of its own, whose failure keeps SQLite's code (a
+    // full disk shows at the commit).
+    void commitWrite(QSqlDatabase &db, const QString &context) const override;
     // The file's counter is a row of its own, written with the stay.
     QString nextSerial(WriteTransaction &transaction, const TableDef &table, const FieldDef &field) const override;
     QString returningRowKey() const override { return QString(); }

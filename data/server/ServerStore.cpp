@@ -210,6 +210,12 @@ void ServerStore::beginWrite(QSqlDatabase &db, const QString &context) const
         throw error(db, db.lastError(), context);
 }
 
+void ServerStore::commitWrite(QSqlDatabase &db, const QString &context) const
+{
+    if (!db.commit())
+        throw error(db, db.lastError(), context);
+}
+
 void ServerStore::ensureSchema(QSqlDatabase &db) const
 {
     const QString context = QStringLiteral("Menyiapkan %1").arg(describe());

@@ -21,6 +21,9 @@ public:
     void setSchemaVersion(WriteTransaction &transaction, int version) const override;
     void lockSchema(WriteTransaction &transaction) const override;
     void beginWrite(QSqlDatabase &db, const QString &context) const override;
+    // Through the driver, which tells a transaction the server rolled back
+    // at COMMIT from one it committed.
+    void commitWrite(QSqlDatabase &db, const QString &context) const override;
     // A sequence: never rolled back, never given twice.
     QString nextSerial(WriteTransaction &transaction, const TableDef &table, const FieldDef &field) const override;
     QString returningRowKey() const override { return QStringLiteral(" RETURNING rowid"); }
