@@ -1,5 +1,5 @@
 #include "TestDatabase.h"
-#include "TestPlatform.h"
+#include "TestBooks.h"
 
 #include "backup/BackupCheck.h"
 #include "backup/BackupFolder.h"
@@ -33,7 +33,7 @@ class TestBackups : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestBooks> platform;
 
     static void addGuest(const QString &name)
     {
@@ -94,13 +94,17 @@ class TestBackups : public QObject
         return given;
     }
 
-    QDateTime now() const { return platform->clock.now(); }
+    QDateTime now() const { return m_now; }
+    QDateTime m_now;
 
 private slots:
-    void init() { platform = std::make_unique<TestPlatform>(); }
+    void init()
+    {
+        platform = std::make_unique<TestBooks>();
+        m_now = TestBooks::fixedNow();
+    }
     void cleanup()
     {
-        VERIFY_PLATFORM_CLEAN(*platform);
         platform.reset();
     }
 
@@ -118,7 +122,7 @@ private slots:
         QCOMPARE(filesIn(DataFolder::root() + QStringLiteral("/Cadangan")), QStringList({QStringLiteral("Zavav-20040301-100000.mdb")}));
 
         // Unchanged books need no new backup; a change of one field does.
-        platform->clock.set(now().addSecs(60));
+        m_now = now().addSecs(60);
         QCOMPARE(Backups::run(now(), true).written, QString());
         TestDatabase::exec(QStringLiteral("UPDATE Tamu SET Kota = 'Kalisor' WHERE Nama = 'Budi'"));
         QCOMPARE(Backups::run(now(), true).written, DataFolder::root() + QStringLiteral("/Cadangan/Zavav-20040301-100100.mdb"));
@@ -210,7 +214,7 @@ private slots:
         addGuest(QStringLiteral("Budi"));
 
         int closes = 0;
-        platform->clock.set(now().addSecs(3600));
+        m_now = now().addSecs(3600);
         {
             // A connection of this program is open until everything closes.
             auto open = std::make_unique<Connection>(Books::openFile(DataFolder::databasePath()));

@@ -1,4 +1,4 @@
-#include "TestPlatform.h"
+#include "TestBooks.h"
 
 #include "data/Books.h"
 #include "data/Connection.h"
@@ -18,7 +18,7 @@ class TestDatabaseFile : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestBooks> platform;
 
     static QByteArray hashOf(const QString &path)
     {
@@ -36,10 +36,9 @@ class TestDatabaseFile : public QObject
     }
 
 private slots:
-    void init() { platform = std::make_unique<TestPlatform>(); }
+    void init() { platform = std::make_unique<TestBooks>(); }
     void cleanup()
     {
-        VERIFY_PLATFORM_CLEAN(*platform);
         platform.reset();
     }
 

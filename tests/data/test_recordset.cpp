@@ -1,5 +1,5 @@
 #include "TestDatabase.h"
-#include "TestPlatform.h"
+#include "TestBooks.h"
 
 #include "data/Books.h"
 #include "data/DataError.h"
@@ -16,7 +16,7 @@ class TestRecordSet : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestBooks> platform;
 
     static void addGuest(const QString &name, const QString &room = QStringLiteral("PM 01"))
     {
@@ -37,10 +37,9 @@ class TestRecordSet : public QObject
     }
 
 private slots:
-    void init() { platform = std::make_unique<TestPlatform>(); }
+    void init() { platform = std::make_unique<TestBooks>(); }
     void cleanup()
     {
-        VERIFY_PLATFORM_CLEAN(*platform);
         platform.reset();
     }
 

@@ -1,5 +1,5 @@
 #include "TestDatabase.h"
-#include "TestPlatform.h"
+#include "TestBooks.h"
 #include "TestServer.h"
 
 #include "data/Books.h"
@@ -23,7 +23,7 @@ class TestSchemaUpgrade : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestBooks> platform;
 
     // Every row of the three tables, as the store gives them.
     static QStringList allRows()
@@ -72,7 +72,7 @@ class TestSchemaUpgrade : public QObject
     // the file's schema cookie, the server's version row as stored.
     static QString versionOf(const Connection &c)
     {
-        if (TestPlatform::onServer())
+        if (TestBooks::onServer())
             return value(c, QStringLiteral("SELECT \"Versi\" FROM \"VersiSkema\"")).toString() + QLatin1Char('/')
                    + value(c, QStringLiteral("SELECT xmin::text FROM \"VersiSkema\"")).toString();
         return value(c, QStringLiteral("PRAGMA user_version")).toString() + QLatin1Char('/')
@@ -86,10 +86,9 @@ class TestSchemaUpgrade : public QObject
     }
 
 private slots:
-    void init() { platform = std::make_unique<TestPlatform>(); }
+    void init() { platform = std::make_unique<TestBooks>(); }
     void cleanup()
     {
-        VERIFY_PLATFORM_CLEAN(*platform);
         platform.reset();
     }
 
@@ -104,7 +103,7 @@ private slots:
         const QStringList before = allRows();
         // As an older program left them: no version row on the server; on
         // the file no counter table and no version.
-        if (TestPlatform::onServer()) {
+        if (TestBooks::onServer()) {
             TestServer::exec(platform->server(), QStringLiteral("DROP TABLE \"VersiSkema\""));
         } else {
             TestDatabase::exec(QStringLiteral("DROP TABLE \"Penomoran\""));
@@ -116,7 +115,7 @@ private slots:
             const Connection c = Books::connect();
             upgraded = versionOf(c);
             QVERIFY2(upgraded.startsWith(QString::number(Schema::version) + QLatin1Char('/')), qPrintable(upgraded));
-            if (!TestPlatform::onServer())
+            if (!TestBooks::onServer())
                 QCOMPARE(value(c, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'Penomoran'")).toInt(), 1);
         }
         QCOMPARE(allRows(), before);
@@ -124,7 +123,7 @@ private slots:
             const Connection c = Books::connect();
             QCOMPARE(versionOf(c), upgraded); // nothing written again
         }
-        if (!TestPlatform::onServer()) {
+        if (!TestBooks::onServer()) {
             // The counter the step made goes on after the stored numbers.
             RecordSet stays(Schema::transaksi());
             stays.open(Books::connect());
@@ -142,7 +141,7 @@ private slots:
         QByteArray bytes;
         QStringList files;
         QVariant stored;
-        if (TestPlatform::onServer()) {
+        if (TestBooks::onServer()) {
             TestServer::exec(platform->server(), QStringLiteral("UPDATE \"VersiSkema\" SET \"Versi\" = 99"));
             stored = onServer(QStringLiteral("SELECT xmin::text FROM \"VersiSkema\""));
         } else {
@@ -161,7 +160,7 @@ private slots:
             QVERIFY2(e.description().endsWith(QStringLiteral("Data itu tidak diubah.")), qPrintable(e.description()));
         }
 
-        if (TestPlatform::onServer()) {
+        if (TestBooks::onServer()) {
             QCOMPARE(onServer(QStringLiteral("SELECT xmin::text FROM \"VersiSkema\"")), stored);
             QCOMPARE(onServer(QStringLiteral("SELECT \"Versi\" FROM \"VersiSkema\"")).toInt(), 99);
             QCOMPARE(onServer(QStringLiteral("SELECT count(*) FROM \"Tamu\"")).toInt(), 1);

@@ -1,5 +1,5 @@
 #include "TestDatabase.h"
-#include "TestPlatform.h"
+#include "TestBooks.h"
 
 #include "data/Books.h"
 #include "data/DataFolder.h"
@@ -15,7 +15,7 @@ class TestTransactionNumbers : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestBooks> platform;
 
     static QString addStay(RecordSet &rs, const QString &name)
     {
@@ -38,10 +38,9 @@ class TestTransactionNumbers : public QObject
     }
 
 private slots:
-    void init() { platform = std::make_unique<TestPlatform>(); }
+    void init() { platform = std::make_unique<TestBooks>(); }
     void cleanup()
     {
-        VERIFY_PLATFORM_CLEAN(*platform);
         platform.reset();
     }
 
@@ -75,7 +74,7 @@ private slots:
     {
         // A file made before the store kept its counter: the stays carry
         // numbers, nothing else does.
-        if (TestPlatform::onServer())
+        if (TestBooks::onServer())
             QSKIP("The server's numbers come from its sequence, which the copy to it sets.");
         for (const char *number : {"001", "002", "017", "009"})
             TestDatabase::insert(QStringLiteral("Transaksi"), {{QStringLiteral("NoTransaksi"), QLatin1String(number)},

@@ -1,5 +1,5 @@
 #include "TestDatabase.h"
-#include "TestPlatform.h"
+#include "TestBooks.h"
 
 #include "data/Books.h"
 #include "data/DataError.h"
@@ -18,7 +18,7 @@ class TestWriteTransaction : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestBooks> platform;
 
     static void addPurchase(const WriteTransaction &transaction, const QString &name)
     {
@@ -38,10 +38,9 @@ class TestWriteTransaction : public QObject
     }
 
 private slots:
-    void init() { platform = std::make_unique<TestPlatform>(); }
+    void init() { platform = std::make_unique<TestBooks>(); }
     void cleanup()
     {
-        VERIFY_PLATFORM_CLEAN(*platform);
         platform.reset();
     }
 
@@ -81,7 +80,7 @@ private slots:
 
     void aNumberTakenInARolledBackTransactionIsGivenAgainByTheFile()
     {
-        if (TestPlatform::onServer())
+        if (TestBooks::onServer())
             QSKIP("The server's sequence never gives a number back, rolled back or not.");
         const Connection c = Books::connect();
         const FieldDef &number = Schema::transaksi().fields.at(Schema::transaksi().indexOf(QStringLiteral("NoTransaksi")));

@@ -1,18 +1,9 @@
 #include "TestPlatform.h"
 
-#include "TestServer.h"
-
-#include "data/Books.h"
-#include "data/DataFolder.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 
 #include <QLocale>
-
-QDateTime TestPlatform::fixedNow()
-{
-    return QDateTime(QDate(2004, 3, 1), QTime(10, 0, 0));
-}
 
 TestPlatform::TestPlatform() : clock(fixedNow())
 {
@@ -26,24 +17,12 @@ TestPlatform::TestPlatform() : clock(fixedNow())
     Platform::setPrinter(&printer);
     Platform::setChoice(&choice);
     Platform::setPrintPreview(&printPreview);
-    DataFolder::setRoot(m_dir.path());
-    TestServer::skipRunWithoutServer();
-    if (TestServer::wanted())
-        m_server = TestServer::createDatabase();
-    Books::useServer(m_server);
-}
-
-bool TestPlatform::onServer()
-{
-    return TestServer::wanted();
 }
 
 TestPlatform::~TestPlatform()
 {
+    // The windows close before TestBooks drops the books they hold.
     WindowRegistry::instance().unloadAll();
-    if (!m_server.isEmpty())
-        TestServer::dropDatabase(m_server);
-    Books::useServer(QString());
     Platform::setMessages(nullptr);
     Platform::setPrompt(nullptr);
     Platform::setFileDialogs(nullptr);
