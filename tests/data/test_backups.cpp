@@ -231,6 +231,39 @@ private slots:
         QCOMPARE(filesIn(QFileInfo(DataFolder::databasePath()).absolutePath()), QStringList({QStringLiteral("Zavav.mdb")}));
     }
 
+    // A desk whose books are on a server has no file of them to copy: the
+    // file that happens to lie in its data folder is neither backed up nor
+    // replaced in their name, and the clerk is told where the books are.
+    void aDeskOnAServerNeitherBacksUpNorRestoresAFile()
+    {
+        addGuest(QStringLiteral("Ani"));
+        const QString chosen = Backups::run(now(), true).written;
+        addGuest(QStringLiteral("Budi"));
+        const QByteArray file = bytesOf(DataFolder::databasePath());
+        Books::useServer(QStringLiteral("postgresql://kasir@kantor/penginapan"));
+        QCOMPARE(Books::description(), QStringLiteral("server kantor, database penginapan"));
+        QVERIFY(!Books::hasLocalFile());
+
+        m_now = now().addSecs(3600);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                if (attempt == 0)
+                    Backups::run(now(), false);
+                else
+                    Restorer::restore(chosen, now(), [] { QFAIL("the windows were closed for a refused restore"); });
+                QFAIL("a desk on a server was told its books were copied");
+            } catch (const DataError &e) {
+                QVERIFY2(e.description().contains(QStringLiteral("server kantor, database penginapan")),
+                         qPrintable(e.description()));
+            }
+        }
+        QCOMPARE(filesIn(DataFolder::root() + QStringLiteral("/Cadangan")), QStringList({QFileInfo(chosen).fileName()}));
+        QCOMPARE(bytesOf(DataFolder::databasePath()), file);
+
+        Books::useFile();
+        QCOMPARE(Books::description(), QStringLiteral("berkas di PC ini"));
+    }
+
     void restoredBooksNeverGiveANumberAgain_data()
     {
         QTest::addColumn<QString>("after");
