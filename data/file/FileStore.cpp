@@ -107,8 +107,9 @@ void FileStore::open(QSqlDatabase &db) const
     if (!pragma.exec(QStringLiteral("PRAGMA synchronous = FULL")))
         throw DataError::fromSql(pragma.lastError(), QStringLiteral("Membuka %1").arg(path));
     pragma.finish();
-    // A file in a folder that cannot be written is only read, as it is.
-    if (!options.contains(QLatin1String("QSQLITE_OPEN_READONLY")))
+    // A file that cannot be written (in a read-only folder, or protected
+    // itself) is only read, as it is; a save then says why it cannot be made.
+    if (!options.contains(QLatin1String("QSQLITE_OPEN_READONLY")) && sqlite3_db_readonly(handleOf(db), "main") != 1)
         SchemaUpgrade::run(*this, db, QStringLiteral("Memperbarui %1").arg(QDir::toNativeSeparators(path)));
 }
 

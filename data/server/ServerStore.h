@@ -14,8 +14,8 @@ public:
     QString describe() const override;
     QString driverName() const override { return QStringLiteral("QPSQL"); }
     void open(QSqlDatabase &db) const override;
-    // Kept in a row of the table SchemaVersion names; a database made
-    // before that row was kept and holding tables is of version 1.
+    // Kept in the one row of the table versionTable; a database made before
+    // that row was kept and holding tables is of version 1.
     int schemaVersion(const QSqlDatabase &db) const override;
     QStringList stepStatements(const Schema::Step &step) const override;
     void setSchemaVersion(WriteTransaction &transaction, int version) const override;
