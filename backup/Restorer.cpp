@@ -5,6 +5,7 @@
 #include "backup/BackupWriter.h"
 #include "data/Books.h"
 #include "data/DataError.h"
+#include "data/file/FileNaming.h"
 #include "data/file/SerialCounter.h"
 #include "data/file/SqliteFile.h"
 #include "data/Schema.h"
@@ -35,16 +36,18 @@ DataError restoreFailed(int number, const QString &why)
 // cannot be moved.
 void moveAside(const QString &from, const QString &to)
 {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0 && errno != ENOENT)
+    const int error = FileNaming::rename(from, to);
+    if (error != 0 && error != ENOENT)
         throw restoreFailed(DataError::WriteFailed, QStringLiteral("%1 tidak dapat disisihkan ke %2 (%3).")
-                                                        .arg(native(from), native(to), DataError::systemErrorText(errno)));
+                                                        .arg(native(from), native(to), DataError::systemErrorText(error)));
 }
 
 void removeSideFile(const QString &path)
 {
-    if (::remove(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+    const int error = FileNaming::remove(path);
+    if (error != 0 && error != ENOENT)
         throw restoreFailed(DataError::WriteFailed, QStringLiteral("%1 tidak dapat dihapus (%2).")
-                                                        .arg(native(path), DataError::systemErrorText(errno)));
+                                                        .arg(native(path), DataError::systemErrorText(error)));
 }
 
 // The highest number the books gave in one serial field.
@@ -171,9 +174,9 @@ void Restorer::restore(const QString &chosen, const QDateTime &now, const std::f
         }
         removeSideFile(database + QStringLiteral("-wal"));
         removeSideFile(database + QStringLiteral("-shm"));
-        if (::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(database).constData()) != 0)
+        if (const int error = FileNaming::rename(incoming, database))
             throw restoreFailed(DataError::WriteFailed, QStringLiteral("%1 tidak dapat diganti (%2).")
-                                                            .arg(native(database), DataError::systemErrorText(errno)));
+                                                            .arg(native(database), DataError::systemErrorText(error)));
         BackupFolder::sync(folder);
     } catch (...) {
         QFile::remove(incoming);

@@ -1,6 +1,7 @@
 #include "data/file/Database.h"
 
 #include "data/DataError.h"
+#include "data/file/FileNaming.h"
 #include "data/file/FileStore.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
@@ -228,10 +229,9 @@ void Database::create(const QString &path)
     QFile::remove(temp + QStringLiteral("-shm"));
     // Put it in place only if no other program did so meanwhile: a link
     // never replaces an existing file, where a rename would.
-    const bool placed = ::link(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
-    const int linkError = errno;
+    const int linkError = FileNaming::addName(temp, path);
     QFile::remove(temp);
-    if (!placed) {
+    if (linkError != 0) {
         if (linkError != EEXIST)
             throw DataError(DataError::CannotOpen,
                             QStringLiteral("Berkas database %1 tidak dapat dibuat (%2).")
