@@ -1,7 +1,9 @@
 #include "data/file/Database.h"
 
 #include "data/DataError.h"
+#include "data/file/FileIdentity.h"
 #include "data/file/FileNaming.h"
+#include "data/file/FolderLock.h"
 #include "data/file/FileStore.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
@@ -22,10 +24,6 @@
 #include <QUrl>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -88,16 +86,6 @@ void exec(QSqlQuery &q, const QString &sql, const QString &path)
 QMutex g_checkedLock;
 QHash<QString, QByteArray> g_checked;
 
-QByteArray identity(const QString &path)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QByteArray();
-    return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino)) + ':'
-           + QByteArray::number(qlonglong(st.st_size)) + ':' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
-           + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
-}
-
 // Whether the file, as seen now, is not the one checked last.
 bool firstLook(const QString &path, const QByteArray &seen)
 {
@@ -110,31 +98,6 @@ void lookedAt(const QString &path, const QByteArray &seen)
     QMutexLocker locker(&g_checkedLock);
     g_checked.insert(QFileInfo(path).absoluteFilePath(), seen);
 }
-
-// Holds an advisory lock on the database folder while a missing database is
-// made, so two programs starting together never make it at once. The lock is
-// on the folder, never on a file SQLite uses.
-class FolderLock
-{
-public:
-    explicit FolderLock(const QString &dir)
-        : m_fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (m_fd >= 0)
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~FolderLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FolderLock(const FolderLock &) = delete;
-    FolderLock &operator=(const FolderLock &) = delete;
-
-private:
-    int m_fd;
-};
 
 // Journal files left beside a database that is gone belong to that old
 // file: a new database must never take pages from them. The journals are
@@ -250,7 +213,7 @@ void Database::verify(const QString &path)
         throw DataError(DataError::CannotOpen, notOurs(path, QStringLiteral("bukan berkas biasa (misalnya sebuah folder)")));
     if (!info.isReadable())
         throw DataError(DataError::CannotOpen, notOurs(path, QStringLiteral("tidak dapat dibaca (tidak ada izin)")));
-    const QByteArray seen = identity(path);
+    const QByteArray seen = FileIdentity::of(path);
     const bool first = firstLook(path, seen);
     try {
         withConnection(path, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"), [&](QSqlDatabase &db) {
