@@ -2,6 +2,7 @@
 
 #include "backup/RetentionPlan.h"
 #include "data/DataError.h"
+#include "data/file/FileNaming.h"
 #include "data/DataFolder.h"
 
 #include <QCoreApplication>
@@ -95,27 +96,27 @@ void BackupFolder::removeLeftovers() const
 
 QString BackupFolder::place(const QString &temporary, const QDateTime &stamp) const
 {
-    const QByteArray from = QFile::encodeName(temporary);
+    int error = 0;
     for (int step = 0; step < 60; ++step) {
         const QString target = m_path + QLatin1Char('/') + fileName(stamp.addSecs(step));
-        const QByteArray to = QFile::encodeName(target);
-        // A hard link never replaces an existing file, where a rename would.
-        if (::link(from.constData(), to.constData()) == 0) {
-            ::unlink(from.constData());
+        // A second name never replaces an existing file, where a rename would.
+        error = FileNaming::addName(temporary, target);
+        if (error == 0) {
+            FileNaming::remove(temporary);
             sync(m_path);
             return target;
         }
-        if (errno == EEXIST)
+        if (error == EEXIST)
             continue;
         // Folders without hard links (a USB stick's FAT): look, then rename.
         if (QFile::exists(target))
             continue;
-        if (::rename(from.constData(), to.constData()) != 0)
+        error = FileNaming::rename(temporary, target);
+        if (error != 0)
             break;
         sync(m_path);
         return target;
     }
-    const int error = errno;
     throw DataError(DataError::WriteFailed, QStringLiteral("Cadangan tidak dapat diberi nama akhir di folder %1 (%2).")
                                                 .arg(native(m_path), DataError::systemErrorText(error)));
 }

@@ -2,8 +2,8 @@
 
 #include "backup/BackupFolder.h"
 #include "backup/BackupWriter.h"
+#include "data/Books.h"
 #include "data/DataError.h"
-#include "data/DataFolder.h"
 #include "data/Settings.h"
 
 #include <QFileInfo>
@@ -15,9 +15,16 @@ const QString noticeKey = QStringLiteral("Cadangan/PesanTertunda");
 
 Backups::Outcome Backups::run(const QDateTime &now, bool onlyIfChanged)
 {
+    // A desk on a server has no file of the books to copy: a copy of some
+    // other file would be no backup of them.
+    if (Books::backup() != Books::Backup::CopyOfFile)
+        throw DataError(DataError::CannotOpen,
+                        QStringLiteral("Pembukuan ada di %1; cadangannya dibuat di server itu, bukan di PC ini. "
+                                       "Tidak ada cadangan yang dibuat.")
+                            .arg(Books::description()));
     const BackupFolder primary = BackupFolder::primary();
     Outcome outcome;
-    outcome.written = BackupWriter::backUp(DataFolder::databasePath(), primary, now, onlyIfChanged);
+    outcome.written = BackupWriter::backUp(Books::localFile(), primary, now, onlyIfChanged);
     primary.prune(now);
     outcome.newest = primary.backups().value(0);
 

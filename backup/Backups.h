@@ -16,8 +16,9 @@ public:
         QString secondProblem; // why the second folder got no copy; empty when it did or none is chosen
     };
 
-    // Throws DataError when no backup could be written to DATA/Cadangan; a
-    // failing second folder is only reported in the outcome.
+    // Throws DataError when no backup could be written to DATA/Cadangan, or
+    // when the books are not a file on this PC (Books::backup()); a failing
+    // second folder is only reported in the outcome.
     static Outcome run(const QDateTime &now, bool onlyIfChanged);
     // How a secondProblem is told to the clerk.
     static QString secondProblemText(const QString &problem);

@@ -3,11 +3,13 @@
 #include "backup/BackupCheck.h"
 #include "backup/BackupFolder.h"
 #include "backup/BackupWriter.h"
+#include "data/Books.h"
 #include "data/DataError.h"
-#include "data/DataFolder.h"
+#include "data/file/FileNaming.h"
 #include "data/file/SerialCounter.h"
 #include "data/file/SqliteFile.h"
 #include "data/Schema.h"
+#include "data/WriteTransaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,16 +36,18 @@ DataError restoreFailed(int number, const QString &why)
 // cannot be moved.
 void moveAside(const QString &from, const QString &to)
 {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0 && errno != ENOENT)
+    const int error = FileNaming::rename(from, to);
+    if (error != 0 && error != ENOENT)
         throw restoreFailed(DataError::WriteFailed, QStringLiteral("%1 tidak dapat disisihkan ke %2 (%3).")
-                                                        .arg(native(from), native(to), DataError::systemErrorText(errno)));
+                                                        .arg(native(from), native(to), DataError::systemErrorText(error)));
 }
 
 void removeSideFile(const QString &path)
 {
-    if (::remove(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+    const int error = FileNaming::remove(path);
+    if (error != 0 && error != ENOENT)
         throw restoreFailed(DataError::WriteFailed, QStringLiteral("%1 tidak dapat dihapus (%2).")
-                                                        .arg(native(path), DataError::systemErrorText(errno)));
+                                                        .arg(native(path), DataError::systemErrorText(error)));
 }
 
 // The highest number the books gave in one serial field.
@@ -70,7 +74,12 @@ QList<Given> numbersGiven(SqliteFile &books)
 
 void Restorer::restore(const QString &chosen, const QDateTime &now, const std::function<void()> &closeAll)
 {
-    const QString database = DataFolder::databasePath();
+    // Only books kept in a file on this PC are put back from a backup here.
+    if (Books::backup() != Books::Backup::CopyOfFile)
+        throw restoreFailed(DataError::CannotOpen,
+                            QStringLiteral("pembukuan ada di %1, bukan di berkas PC ini; pulihkan di server itu.")
+                                .arg(Books::description()));
+    const QString database = Books::localFile();
     const QFileInfo chosenInfo(chosen);
     const QString folder = QFileInfo(database).absolutePath();
     // The database in use is only ever read through SQLite, never as a file.
@@ -149,9 +158,11 @@ void Restorer::restore(const QString &chosen, const QDateTime &now, const std::f
         // damaged or foreign) leave the backup's own counter.
         if (!given.isEmpty()) {
             try {
-                SqliteFile copy(incoming, SqliteFile::Mode::ReadWrite, QStringLiteral("Memulihkan %1").arg(native(chosen)));
+                const Connection copy = Books::openFile(incoming);
+                WriteTransaction transaction(copy, QStringLiteral("Memulihkan %1").arg(native(chosen)));
                 for (const Given &g : std::as_const(given))
-                    SerialCounter::raiseTo(copy, *g.table, g.field, g.highest);
+                    SerialCounter::raiseTo(transaction, *g.table, g.field, g.highest);
+                transaction.commit();
             } catch (const DataError &e) {
                 throw restoreFailed(e.number(), e.description());
             }
@@ -163,9 +174,9 @@ void Restorer::restore(const QString &chosen, const QDateTime &now, const std::f
         }
         removeSideFile(database + QStringLiteral("-wal"));
         removeSideFile(database + QStringLiteral("-shm"));
-        if (::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(database).constData()) != 0)
+        if (const int error = FileNaming::rename(incoming, database))
             throw restoreFailed(DataError::WriteFailed, QStringLiteral("%1 tidak dapat diganti (%2).")
-                                                            .arg(native(database), DataError::systemErrorText(errno)));
+                                                            .arg(native(database), DataError::systemErrorText(error)));
         BackupFolder::sync(folder);
     } catch (...) {
         QFile::remove(incoming);

@@ -17,7 +17,7 @@ public:
     // closeAll closes every window and connection of this program that
     // holds the database; it is called once the chosen file is checked and
     // the current books are backed up. A restore while another program has
-    // the database open is refused. Throws DataError; the database is then
-    // as it was.
+    // the database open is refused, and so is one on a desk whose books are
+    // on a server. Throws DataError; the database is then as it was.
     static void restore(const QString &chosen, const QDateTime &now, const std::function<void()> &closeAll);
 };

@@ -1,5 +1,6 @@
 #include "BenchData.h"
 
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataFolder.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 void fill(const QString &sql, int count, const std::function<void(QSqlQuery &, int)> &bind)
 {
-    Connection c(DataFolder::databasePath());
+    Connection c = Books::openFile(DataFolder::databasePath());
     QSqlDatabase db = c.database();
     db.transaction();
     QSqlQuery q(db);

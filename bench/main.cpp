@@ -9,6 +9,7 @@
 
 #include "backup/BackupFolder.h"
 #include "backup/BackupWriter.h"
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataFolder.h"
 #include "data/file/Database.h"
@@ -154,7 +155,7 @@ void serverCases(BenchTable &table, const QString &uri, QTextStream &out)
     WindowRegistry &registry = WindowRegistry::instance();
     out << "filling the server database (100,000 guests, 1,000,000 stays)...\n";
     out.flush();
-    { Connection made(uri); } // the schema
+    { Connection made(std::make_unique<ServerStore>(uri)); } // the schema
     onServer(uri, [](QSqlDatabase &db) {
         QSqlQuery q(db);
         const bool filled =
@@ -173,7 +174,7 @@ void serverCases(BenchTable &table, const QString &uri, QTextStream &out)
         if (!filled)
             qFatal("server fill: %s", qPrintable(q.lastError().text()));
     });
-    DataFolder::setServer(uri);
+    Books::useServer(uri);
 
     table.add(QStringLiteral("Server: open frmtamu on 100,000 guests"), [&] { registry.unload(QStringLiteral("frmtamu")); },
               [&] {
@@ -202,7 +203,7 @@ void serverCases(BenchTable &table, const QString &uri, QTextStream &out)
               },
               1.5, QStringLiteral("reference: the server's own SUM query"));
     registry.unloadAll();
-    DataFolder::setServer(QString());
+    Books::useServer(QString());
 }
 
 } // namespace
@@ -274,7 +275,7 @@ int main(int argc, char *argv[])
         // The texts the search examines, read beforehand for the plain loop.
         QStringList texts;
         {
-            Connection c(DataFolder::databasePath());
+            Connection c = Books::openFile(DataFolder::databasePath());
             QSqlQuery q(c.database());
             q.exec(QStringLiteral("SELECT NoKamar, \"No KTP/KTA\", Nama, Alamat, Checkin FROM Tamu ORDER BY rowid"));
             while (q.next()) {
@@ -311,7 +312,7 @@ int main(int argc, char *argv[])
         const QString workbook = big.filePath(QStringLiteral("buku.xlsx"));
         table.addWithLimit(QStringLiteral("Export 100,000 rows a table to .xlsx"), nullptr,
                            [&] {
-                               Connection c(DataFolder::databasePath());
+                               Connection c = Books::openFile(DataFolder::databasePath());
                                const QList<qint64> rows = WorkbookExport::write(c, workbook);
                                if (rows != QList<qint64>{100000, 100000, 100000})
                                    qFatal("the workbook misses rows");
@@ -328,7 +329,7 @@ int main(int argc, char *argv[])
         int n = 0;
         // The reference: one connection and one prepared INSERT, each run in
         // a transaction of its own (the connection writes with synchronous FULL).
-        Connection reference(DataFolder::databasePath());
+        Connection reference = Books::openFile(DataFolder::databasePath());
         QSqlQuery insert(reference.database());
         insert.prepare(QStringLiteral("INSERT INTO Tamu (\"No KTP/KTA\", Nama, Alamat, Kota, \"No Telpon\", Checkin, NoKamar, Harga, Status)"
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -405,7 +406,7 @@ int main(int argc, char *argv[])
         table.add(QStringLiteral("Receipts report \"Semua Data\", 999 rows"), nullptr,
                   [&] { w->TampilData(QStringLiteral("SEMUA DATA")); },
                   [&] {
-                      Connection c(DataFolder::databasePath());
+                      Connection c = Books::openFile(DataFolder::databasePath());
                       ReportQuery q(c, ReportQuery::Category::All);
                       ReceiptsReport text(QString(), QStringLiteral("SEMUA DATA"), QStringLiteral("Senin"), QDate(2004, 3, 1));
                       QString all = text.header();
@@ -438,7 +439,7 @@ int main(int argc, char *argv[])
                       growth = qMax(growth, peakKilobytes() - before);
                   },
                   [&] {
-                      Connection c(DataFolder::databasePath());
+                      Connection c = Books::openFile(DataFolder::databasePath());
                       QSqlQuery q(c.database());
                       q.exec(QStringLiteral("SELECT sum(Lama * JumlahOrang * HargaSewa), sum(Pengeluaran),"
                                             " sum(Lama * JumlahOrang * HargaSewa - Pengeluaran) FROM Transaksi"));

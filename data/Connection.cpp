@@ -8,8 +8,8 @@ namespace {
 QAtomicInt g_counter;
 }
 
-Connection::Connection(const QString &location)
-    : m_store(Store::forLocation(location)),
+Connection::Connection(std::unique_ptr<Store> store)
+    : m_store(std::move(store)),
       m_name(QStringLiteral("penginapan-%1").arg(g_counter.fetchAndAddRelaxed(1)))
 {
     QSqlDatabase::addDatabase(m_store->driverName(), m_name);
@@ -21,8 +21,15 @@ Connection::Connection(const QString &location)
     }
 }
 
+Connection::Connection(Connection &&other) noexcept : m_store(std::move(other.m_store)), m_name(std::move(other.m_name))
+{
+    other.m_name.clear();
+}
+
 Connection::~Connection()
 {
+    if (m_name.isEmpty())
+        return;
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         db.close();

@@ -12,16 +12,18 @@ class Store;
 // One open connection to the books, closed when it goes: the database file
 // (checked to be ours, created with its schema when missing, saved rows
 // durable) or a database on a PostgreSQL server (its schema made when the
-// database is empty). What differs between the two is the Store's.
+// database is empty). What differs between the two is the Store's; Books
+// says which store a run works on.
 class Connection
 {
 public:
-    // A file path or a postgresql:// URI. Throws DataError when the store
-    // cannot be opened or is not ours.
-    explicit Connection(const QString &location);
+    // Throws DataError when the store cannot be opened or is not ours.
+    explicit Connection(std::unique_ptr<Store> store);
+    Connection(Connection &&other) noexcept;
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
+    Connection &operator=(Connection &&) = delete;
 
     QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
     const Store &store() const { return *m_store; }
@@ -37,5 +39,5 @@ private:
     void open();
 
     std::unique_ptr<Store> m_store;
-    QString m_name;
+    QString m_name; // empty once moved from
 };

@@ -8,14 +8,9 @@ class DataFolder
 public:
     static void setRoot(const QString &dir);
     static QString root();
-    // DIR/Database/Zavav.mdb
+    // DIR/Database/Zavav.mdb, the file of the books when they are kept on
+    // this PC (Books says whether they are).
     static QString databasePath();
-    // The PostgreSQL server the books are kept on instead of the file, as a
-    // connection URI; empty for the file.
-    static void setServer(const QString &uri);
-    static QString server();
-    // Where the books are: the server's URI, or else the file's path.
-    static QString databaseLocation();
     // DIR/Lap.txt, the report file of the report windows.
     static QString reportFilePath();
     // $XDG_DATA_HOME/penginapan

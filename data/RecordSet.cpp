@@ -4,6 +4,7 @@
 #include "data/DataError.h"
 #include "data/Store.h"
 #include "data/TextForms.h"
+#include "data/WriteTransaction.h"
 
 #include <algorithm>
 #include <QSqlError>
@@ -25,39 +26,6 @@ QString typeName(FieldType type)
     return QString();
 }
 
-// One write transaction, taken at once (so that two programs never both
-// read a counter before either writes it), rolled back unless committed.
-class WriteTransaction
-{
-public:
-    WriteTransaction(QSqlDatabase db, const QString &table) : m_db(std::move(db)), m_table(table)
-    {
-        QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            throw DataError::fromSql(q.lastError(), QStringLiteral("Menyimpan ke tabel %1").arg(m_table));
-    }
-    ~WriteTransaction()
-    {
-        if (!m_done)
-            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-    }
-    WriteTransaction(const WriteTransaction &) = delete;
-    WriteTransaction &operator=(const WriteTransaction &) = delete;
-
-    void commit()
-    {
-        QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("COMMIT")))
-            throw DataError::fromSql(q.lastError(), QStringLiteral("Menyimpan ke tabel %1").arg(m_table));
-        m_done = true;
-    }
-
-private:
-    QSqlDatabase m_db;
-    QString m_table;
-    bool m_done = false;
-};
-
 } // namespace
 
 RecordSet::RecordSet(const TableDef &table, QObject *parent) : QObject(parent), m_table(table)
@@ -66,10 +34,10 @@ RecordSet::RecordSet(const TableDef &table, QObject *parent) : QObject(parent), 
 
 RecordSet::~RecordSet() = default;
 
-void RecordSet::open(const QString &location)
+void RecordSet::open(Connection connection)
 {
     close();
-    m_connection = std::make_unique<Connection>(location);
+    m_connection = std::make_unique<Connection>(std::move(connection));
     try {
         load();
     } catch (...) {
@@ -253,7 +221,7 @@ void RecordSet::update()
     if (m_mode == EditMode::Adding) {
         // A row that takes a serial number from the store is written in one
         // transaction with the counter that gives it.
-        std::unique_ptr<WriteTransaction> transaction;
+        WriteTransaction transaction(*m_connection, QStringLiteral("Menyimpan ke tabel %1").arg(m_table.name));
         QStringList names;
         QStringList values;
         QVariantList bound;
@@ -262,11 +230,9 @@ void RecordSet::update()
             const FieldDef &f = m_table.fields.at(c);
             const QVariant &v = cell(m_pos, c);
             if (v.isNull() && f.type == FieldType::Serial) {
-                if (store.numbersInATransaction())
-                    transaction = std::make_unique<WriteTransaction>(m_connection->database(), m_table.name);
                 names << TableDef::quoted(f.name);
                 values << QStringLiteral("?");
-                bound << store.nextSerial(m_connection->database(), m_table, f);
+                bound << store.nextSerial(transaction, m_table, f);
                 continue;
             }
             if (v.isNull())
@@ -294,8 +260,7 @@ void RecordSet::update()
         q.finish();
         if (!written)
             throw m_connection->error(error, QStringLiteral("Menyimpan ke tabel %1").arg(m_table.name));
-        if (transaction)
-            transaction->commit();
+        transaction.commit();
         m_rowids[std::size_t(m_pos)] = rowid;
     } else {
         QStringList sets;
@@ -310,6 +275,7 @@ void RecordSet::update()
             // Optimistic: the row is written only while it still holds what
             // this record set read, so a change another program saved in
             // between is never overwritten.
+            WriteTransaction transaction(*m_connection, QStringLiteral("Menyimpan ke tabel %1").arg(m_table.name));
             bound << m_rowids[std::size_t(m_pos)];
             QStringList same;
             for (int c = 0; c < columnCount(); ++c) {
@@ -337,6 +303,7 @@ void RecordSet::update()
                 throw DataError(DataError::NoCurrentRecord,
                                 QStringLiteral("Record ini sudah dihapus dari tabel %1 oleh program lain.").arg(m_table.name));
             }
+            transaction.commit();
         }
     }
     m_mode = EditMode::None;
@@ -411,6 +378,7 @@ void RecordSet::deleteCurrent()
     requireCurrent();
     if (m_mode != EditMode::Adding) {
         reconnectIfLost();
+        WriteTransaction transaction(*m_connection, QStringLiteral("Menghapus dari tabel %1").arg(m_table.name));
         QSqlQuery &q = prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(TableDef::quoted(m_table.name)));
         q.bindValue(0, m_rowids[std::size_t(m_pos)]);
         const bool deleted = q.exec();
@@ -418,6 +386,7 @@ void RecordSet::deleteCurrent()
         q.finish();
         if (!deleted)
             throw m_connection->error(error, QStringLiteral("Menghapus dari tabel %1").arg(m_table.name));
+        transaction.commit();
     }
     m_mode = EditMode::None;
     m_rawTexts.clear();

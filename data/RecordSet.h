@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Connection.h"
 #include "data/TableDef.h"
 
 #include <QHash>
@@ -8,8 +9,6 @@
 #include <QVariant>
 #include <memory>
 #include <vector>
-
-class Connection;
 
 // An updatable set of all rows of one table, in the store's order, with one
 // current row. Changes to the current row are pending until update() writes
@@ -25,9 +24,8 @@ public:
     explicit RecordSet(const TableDef &table, QObject *parent = nullptr);
     ~RecordSet() override;
 
-    // Opens a connection to the store (a file path or a server URI) and
-    // reads every row.
-    void open(const QString &location);
+    // Takes a connection to the books (Books::connect()) and reads every row.
+    void open(Connection connection);
     void close();
     bool isOpen() const { return bool(m_connection); }
     const TableDef &table() const { return m_table; }

@@ -54,32 +54,30 @@ const TableDef &Schema::pembelian()
     return def;
 }
 
-namespace {
-QString columnType(FieldType type)
+const QList<Schema::Step> &Schema::steps()
 {
-    switch (type) {
-    case FieldType::Text: return QStringLiteral("TEXT");
-    case FieldType::Date: return QStringLiteral("TEXT");
-    case FieldType::WholeNumber: return QStringLiteral("INTEGER");
-    case FieldType::Number: return QStringLiteral("REAL");
-    case FieldType::Counter: return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
-    case FieldType::Serial: return QStringLiteral("TEXT PRIMARY KEY NOT NULL");
-    }
-    return QString();
+    static const QList<Step> all{
+        {1,
+         {&tamu(), &transaksi(), &pembelian()},
+         {{QStringLiteral("Transaksi_Checkin"), QStringLiteral("Transaksi"), QStringLiteral("Checkin")},
+          {QStringLiteral("Transaksi_HargaSewa"), QStringLiteral("Transaksi"), QStringLiteral("HargaSewa")}},
+         false},
+        {2, {}, {}, true},
+    };
+    return all;
 }
 
-QString createTable(const TableDef &def)
+QString Schema::createTable(const TableDef &table, const std::function<QString(FieldType)> &columnType,
+                            const QStringList &leading)
 {
-    QStringList columns;
-    for (const FieldDef &f : def.fields)
+    QStringList columns = leading;
+    for (const FieldDef &f : table.fields)
         columns << TableDef::quoted(f.name) + QLatin1Char(' ') + columnType(f.type);
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(TableDef::quoted(def.name), columns.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(TableDef::quoted(table.name), columns.join(QStringLiteral(", ")));
 }
-} // namespace
 
-QStringList Schema::createStatements()
+QString Schema::createIndex(const Index &index)
 {
-    return {createTable(tamu()), createTable(transaksi()), createTable(pembelian()),
-            QStringLiteral("CREATE INDEX \"Transaksi_Checkin\" ON \"Transaksi\" (\"Checkin\")"),
-            QStringLiteral("CREATE INDEX \"Transaksi_HargaSewa\" ON \"Transaksi\" (\"HargaSewa\")")};
+    return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+        .arg(TableDef::quoted(index.name), TableDef::quoted(index.table), TableDef::quoted(index.field));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataError.h"
+#include "data/Schema.h"
 #include "data/TransaksiTotals.h"
 
 #include <QSqlDatabase>
@@ -8,6 +9,7 @@
 #include <memory>
 
 class QSqlError;
+class WriteTransaction;
 struct FieldDef;
 struct TableDef;
 
@@ -22,23 +24,38 @@ class Store
 public:
     virtual ~Store() = default;
 
-    // A location is a PostgreSQL connection URI (postgresql://... or
-    // postgres://...) or the path of the database file.
-    static std::unique_ptr<Store> forLocation(const QString &location);
-
     const QString &location() const { return m_location; }
 
     virtual QString driverName() const = 0;
     // Opens db (added with driverName()), making the schema in an empty
-    // store and refusing one that is not ours. Throws DataError.
+    // store, bringing an older one up to date (SchemaUpgrade) and refusing
+    // one that is not ours or newer than the program. Throws DataError.
     virtual void open(QSqlDatabase &db) const = 0;
+    // The books as messages name them ("berkas database ...", "database ...
+    // di server ..."), without any password.
+    virtual QString describe() const = 0;
+
+    // The version of the schema the books on db hold: 0 for a store without
+    // tables, 1 for books made before versions were kept. Throws DataError.
+    virtual int schemaVersion(const QSqlDatabase &db) const = 0;
+    // One upgrade step in the store's own SQL.
+    virtual QStringList stepStatements(const Schema::Step &step) const = 0;
+    // Records the version, inside the upgrade's transaction. Throws DataError.
+    virtual void setSchemaVersion(WriteTransaction &transaction, int version) const = 0;
+    // Keeps every other program from upgrading the same books until the
+    // transaction ends (the file's write transaction does so already).
+    virtual void lockSchema(WriteTransaction &) const {}
+
+    // Begin and commit a write transaction the way the store needs them
+    // (WriteTransaction calls them). Throw DataError; a refused commit
+    // leaves the transaction to be rolled back.
+    virtual void beginWrite(QSqlDatabase &db, const QString &context) const = 0;
+    virtual void commitWrite(QSqlDatabase &db, const QString &context) const = 0;
 
     // Hands out the next transaction number (001, 002, ...), never one
-    // given before. When numbersInATransaction(), the caller has begun the
-    // write transaction that stores the row, and the number is used up only
-    // when it commits. Throws DataError.
-    virtual QString nextSerial(const QSqlDatabase &db, const TableDef &table, const FieldDef &field) const = 0;
-    virtual bool numbersInATransaction() const = 0;
+    // given before, inside the write transaction that stores the row. Throws
+    // DataError.
+    virtual QString nextSerial(WriteTransaction &transaction, const TableDef &table, const FieldDef &field) const = 0;
     // What an INSERT adds to give the new row's key back as its result
     // row; empty when the driver's last insert id gives it. (The file's
     // INSERT must not return rows: its commit then happens when the

@@ -1,7 +1,7 @@
 #include "records/DataControl.h"
 
 #include "data/DataError.h"
-#include "data/DataFolder.h"
+#include "data/Books.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 
@@ -36,7 +36,7 @@ void DataControl::refresh()
     if (m_records.isOpen())
         m_records.requery();
     else
-        m_records.open(DataFolder::databaseLocation());
+        m_records.open(Books::connect());
 }
 
 void DataControl::raiseError(const DataError &error)

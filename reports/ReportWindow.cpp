@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/DataError.h"
+#include "data/Books.h"
 #include "data/DataFolder.h"
 #include "platform/Clock.h"
 #include "platform/FileDialogs.h"
@@ -125,7 +126,7 @@ ReportWindow::ReportWindow(const QString &name, QSize designSize, qreal printPoi
     m_printers->addItems(Platform::printer().printerNames());
     m_printers->setCurrentText(Platform::printer().defaultPrinterName());
     try {
-        m_connection = std::make_unique<Connection>(DataFolder::databaseLocation());
+        m_connection = std::make_unique<Connection>(Books::connect());
     } catch (const DataError &e) {
         // The window stays usable: saving, opening and printing need no
         // database, and a build tries again.
@@ -258,7 +259,7 @@ Connection &ReportWindow::connection()
     // A store that could not be opened when the window loaded, or a server
     // connection that broke, is opened again by the next build.
     if (!m_connection)
-        m_connection = std::make_unique<Connection>(DataFolder::databaseLocation());
+        m_connection = std::make_unique<Connection>(Books::connect());
     else if (m_connection->isLost())
         m_connection->reconnect();
     return *m_connection;

@@ -1,6 +1,7 @@
 #include "shell/AutoBackup.h"
 
 #include "backup/Backups.h"
+#include "data/Books.h"
 #include "data/DataError.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -40,6 +41,9 @@ void AutoBackup::atStart()
     }
     if (!notice.isEmpty())
         Platform::messages().show(notice, QString(), Messages::Icon::Critical);
+    // Books on a server are backed up there, not by each desk.
+    if (Books::backup() != Books::Backup::CopyOfFile)
+        return;
     waitForStart();
     const QDateTime now = Platform::clock().now();
     QThread *thread = QThread::create([now] {
@@ -66,6 +70,8 @@ void AutoBackup::waitForStart()
 
 void AutoBackup::atEnd()
 {
+    if (Books::backup() != Books::Backup::CopyOfFile)
+        return;
     waitForStart();
     const QDateTime now = Platform::clock().now();
     QString notice;

@@ -1,8 +1,7 @@
 #include "shell/WorkbookExportAction.h"
 
-#include "data/Connection.h"
+#include "data/Books.h"
 #include "data/DataError.h"
-#include "data/DataFolder.h"
 #include "data/Schema.h"
 #include "data/TableDef.h"
 #include "export/WorkbookExport.h"
@@ -34,7 +33,7 @@ void WorkbookExportAction::run(QMainWindow *window)
     QList<qint64> counts;
     std::optional<DataError> failure;
     try {
-        Connection connection(DataFolder::databaseLocation());
+        Connection connection = Books::connect();
         WorkProgress progress(bar.get(), window);
         counts = WorkbookExport::write(connection, name, [&](qint64 done, qint64 total) { progress.step(done, total); });
     } catch (const DataError &e) {

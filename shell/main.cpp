@@ -1,4 +1,4 @@
-#include "data/Connection.h"
+#include "data/Books.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
 #include "platform/Appearance.h"
@@ -183,17 +183,14 @@ int main(int argc, char *argv[])
     // database) that is not ours is reported and left as it is, and the
     // windows that need it say so again.
     try {
-        Connection check(DataFolder::databaseLocation());
-        // Backups copy the file; a server's books are the server's to back up.
-        if (DataFolder::server().isEmpty())
-            AutoBackup::atStart();
+        const Connection check = Books::connect();
+        AutoBackup::atStart();
     } catch (const DataError &e) {
         Platform::messages().show(e.description(), QString(), Messages::Icon::Critical);
     }
 
     const int result = app.exec();
     WindowRegistry::instance().unloadAll();
-    if (DataFolder::server().isEmpty())
-        AutoBackup::atEnd();
+    AutoBackup::atEnd();
     return result;
 }

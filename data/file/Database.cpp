@@ -1,7 +1,12 @@
 #include "data/file/Database.h"
 
 #include "data/DataError.h"
+#include "data/file/FileIdentity.h"
+#include "data/file/FileNaming.h"
+#include "data/file/FolderLock.h"
+#include "data/file/FileStore.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,10 +24,6 @@
 #include <QUrl>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -85,16 +86,6 @@ void exec(QSqlQuery &q, const QString &sql, const QString &path)
 QMutex g_checkedLock;
 QHash<QString, QByteArray> g_checked;
 
-QByteArray identity(const QString &path)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QByteArray();
-    return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino)) + ':'
-           + QByteArray::number(qlonglong(st.st_size)) + ':' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
-           + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
-}
-
 // Whether the file, as seen now, is not the one checked last.
 bool firstLook(const QString &path, const QByteArray &seen)
 {
@@ -107,31 +98,6 @@ void lookedAt(const QString &path, const QByteArray &seen)
     QMutexLocker locker(&g_checkedLock);
     g_checked.insert(QFileInfo(path).absoluteFilePath(), seen);
 }
-
-// Holds an advisory lock on the database folder while a missing database is
-// made, so two programs starting together never make it at once. The lock is
-// on the folder, never on a file SQLite uses.
-class FolderLock
-{
-public:
-    explicit FolderLock(const QString &dir)
-        : m_fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (m_fd >= 0)
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~FolderLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FolderLock(const FolderLock &) = delete;
-    FolderLock &operator=(const FolderLock &) = delete;
-
-private:
-    int m_fd;
-};
 
 // Journal files left beside a database that is gone belong to that old
 // file: a new database must never take pages from them. The journals are
@@ -213,14 +179,10 @@ void Database::create(const QString &path)
         withConnection(temp, QString(), [&](QSqlDatabase &db) {
             QSqlQuery q(db);
             exec(q, QStringLiteral("PRAGMA application_id = %1").arg(Schema::applicationId), temp);
-            exec(q, QStringLiteral("PRAGMA user_version = %1").arg(Schema::version), temp);
             exec(q, QStringLiteral("PRAGMA journal_mode = WAL"), temp);
-            if (!db.transaction())
-                throw DataError::fromSql(db.lastError(), QStringLiteral("Membuat database %1").arg(path));
-            for (const QString &sql : Schema::createStatements())
-                exec(q, sql, temp);
-            if (!db.commit())
-                throw DataError::fromSql(db.lastError(), QStringLiteral("Membuat database %1").arg(path));
+            q.finish();
+            // Every upgrade step, from none, in one transaction.
+            SchemaUpgrade::run(FileStore(temp), db, QStringLiteral("Membuat database %1").arg(path));
         });
     } catch (const DataError &) {
         QFile::remove(temp);
@@ -230,10 +192,9 @@ void Database::create(const QString &path)
     QFile::remove(temp + QStringLiteral("-shm"));
     // Put it in place only if no other program did so meanwhile: a link
     // never replaces an existing file, where a rename would.
-    const bool placed = ::link(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
-    const int linkError = errno;
+    const int linkError = FileNaming::addName(temp, path);
     QFile::remove(temp);
-    if (!placed) {
+    if (linkError != 0) {
         if (linkError != EEXIST)
             throw DataError(DataError::CannotOpen,
                             QStringLiteral("Berkas database %1 tidak dapat dibuat (%2).")
@@ -252,7 +213,7 @@ void Database::verify(const QString &path)
         throw DataError(DataError::CannotOpen, notOurs(path, QStringLiteral("bukan berkas biasa (misalnya sebuah folder)")));
     if (!info.isReadable())
         throw DataError(DataError::CannotOpen, notOurs(path, QStringLiteral("tidak dapat dibaca (tidak ada izin)")));
-    const QByteArray seen = identity(path);
+    const QByteArray seen = FileIdentity::of(path);
     const bool first = firstLook(path, seen);
     try {
         withConnection(path, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"), [&](QSqlDatabase &db) {
@@ -261,6 +222,13 @@ void Database::verify(const QString &path)
                 throw DataError::fromSql(q.lastError(), QStringLiteral("Membuka %1").arg(path));
             if (q.value(0).toInt() != Schema::applicationId)
                 throw DataError(DataError::NotOurDatabase, notOurs(path, QStringLiteral("bukan database Penginapan")));
+            q.finish();
+            // A file of a newer program may hold what this one cannot read or
+            // keep: it is refused before anything else is looked at.
+            if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+                throw DataError::fromSql(q.lastError(), QStringLiteral("Membuka %1").arg(path));
+            if (q.value(0).toInt() > Schema::version)
+                throw SchemaUpgrade::newer(FileStore(path), q.value(0).toInt());
             q.finish();
             // Damage anywhere in the file is found before anything is
             // written into it.

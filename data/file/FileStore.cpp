@@ -2,7 +2,10 @@
 
 #include "data/file/Database.h"
 #include "data/file/SerialCounter.h"
+#include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 #include "data/TableDef.h"
+#include "data/WriteTransaction.h"
 
 #include <QDate>
 #include <QDir>
@@ -76,7 +79,21 @@ bool isDay(sqlite3_stmt *row, int column)
     return t[4] == '-' && t[7] == '-' && y > 0 && m > 0 && d > 0 && QDate::isValid(y, m, d);
 }
 
+QString columnType(FieldType type)
+{
+    switch (type) {
+    case FieldType::Text: return QStringLiteral("TEXT");
+    case FieldType::Date: return QStringLiteral("TEXT");
+    case FieldType::WholeNumber: return QStringLiteral("INTEGER");
+    case FieldType::Number: return QStringLiteral("REAL");
+    case FieldType::Counter: return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    case FieldType::Serial: return QStringLiteral("TEXT PRIMARY KEY NOT NULL");
+    }
+    return QString();
+}
+
 } // namespace
+
 void FileStore::open(QSqlDatabase &db) const
 {
     const QString &path = location();
@@ -89,11 +106,71 @@ void FileStore::open(QSqlDatabase &db) const
     QSqlQuery pragma(db);
     if (!pragma.exec(QStringLiteral("PRAGMA synchronous = FULL")))
         throw DataError::fromSql(pragma.lastError(), QStringLiteral("Membuka %1").arg(path));
+    pragma.finish();
+    // A file that cannot be written (in a read-only folder, or protected
+    // itself) is only read, as it is; a save then says why it cannot be made.
+    if (!options.contains(QLatin1String("QSQLITE_OPEN_READONLY")) && sqlite3_db_readonly(handleOf(db), "main") != 1)
+        SchemaUpgrade::run(*this, db, QStringLiteral("Memperbarui %1").arg(QDir::toNativeSeparators(path)));
 }
 
-QString FileStore::nextSerial(const QSqlDatabase &db, const TableDef &table, const FieldDef &field) const
+QString FileStore::describe() const
 {
-    return SerialCounter::next(db, table, field.name);
+    return QStringLiteral("berkas database %1").arg(QDir::toNativeSeparators(location()));
+}
+
+int FileStore::schemaVersion(const QSqlDatabase &db) const
+{
+    const QString context = QStringLiteral("Membuka %1").arg(QDir::toNativeSeparators(location()));
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        throw DataError::fromSql(q.lastError(), context);
+    const int version = q.value(0).toInt();
+    if (version != 0)
+        return version;
+    // Files made before the version was kept hold the tables already.
+    q.prepare(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?"));
+    q.addBindValue(Schema::tamu().name);
+    if (!q.exec() || !q.next())
+        throw DataError::fromSql(q.lastError(), context);
+    return q.value(0).toInt() > 0 ? 1 : 0;
+}
+
+QStringList FileStore::stepStatements(const Schema::Step &step) const
+{
+    QStringList statements;
+    for (const TableDef *table : step.tables)
+        statements << Schema::createTable(*table, columnType);
+    for (const Schema::Index &index : step.indexes)
+        statements << Schema::createIndex(index);
+    if (step.serialCounter)
+        statements << SerialCounter::createStatement();
+    return statements;
+}
+
+void FileStore::setSchemaVersion(WriteTransaction &transaction, int version) const
+{
+    QSqlQuery q(transaction.database());
+    if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)))
+        throw transaction.error(q.lastError());
+}
+
+void FileStore::beginWrite(QSqlDatabase &db, const QString &context) const
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        throw DataError::fromSql(q.lastError(), context);
+}
+
+void FileStore::commitWrite(QSqlDatabase &db, const QString &context) const
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("COMMIT")))
+        throw DataError::fromSql(q.lastError(), context);
+}
+
+QString FileStore::nextSerial(WriteTransaction &transaction, const TableDef &table, const FieldDef &field) const
+{
+    return SerialCounter::next(transaction, table, field.name);
 }
 
 bool FileStore::beginSnapshot(QSqlDatabase &db) const

@@ -10,9 +10,19 @@ public:
 
     QString driverName() const override { return QStringLiteral("QSQLITE"); }
     void open(QSqlDatabase &db) const override;
-    QString nextSerial(const QSqlDatabase &db, const TableDef &table, const FieldDef &field) const override;
+    QString describe() const override;
+    int schemaVersion(const QSqlDatabase &db) const override;
+    QStringList stepStatements(const Schema::Step &step) const override;
+    // PRAGMA user_version, which a transaction writes with the rest.
+    void setSchemaVersion(WriteTransaction &transaction, int version) const override;
+    // Taken at once, so that two programs never both read a counter (or
+    // the schema's version) before either writes it.
+    void beginWrite(QSqlDatabase &db, const QString &context) const override;
+    // Through a statement of its own, whose failure keeps SQLite's code (a
+    // full disk shows at the commit).
+    void commitWrite(QSqlDatabase &db, const QString &context) const override;
     // The file's counter is a row of its own, written with the stay.
-    bool numbersInATransaction() const override { return true; }
+    QString nextSerial(WriteTransaction &transaction, const TableDef &table, const FieldDef &field) const override;
     QString returningRowKey() const override { return QString(); }
     QString sameAs() const override { return QStringLiteral("IS"); }
     bool beginSnapshot(QSqlDatabase &db) const override;

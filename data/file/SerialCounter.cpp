@@ -3,6 +3,7 @@
 #include "data/DataError.h"
 #include "data/file/SqliteFile.h"
 #include "data/TableDef.h"
+#include "data/WriteTransaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,9 +12,9 @@
 
 namespace {
 
-QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &table)
+QSqlQuery run(const WriteTransaction &transaction, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(transaction.database());
     q.setForwardOnly(true);
     bool done = q.prepare(sql);
     if (done) {
@@ -22,15 +23,8 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &va
         done = q.exec();
     }
     if (!done)
-        throw DataError::fromSql(q.lastError(), QStringLiteral("Menyimpan ke tabel %1").arg(table));
+        throw transaction.error(q.lastError());
     return q;
-}
-
-// The counters' table, made when a file has none yet.
-QString createCounters()
-{
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\"Tabel\" TEXT PRIMARY KEY NOT NULL, \"Terakhir\" INTEGER NOT NULL)")
-        .arg(TableDef::quoted(SerialCounter::counterTable()));
 }
 
 // The highest number stored in a table's serial field (0 when none).
@@ -48,31 +42,36 @@ const QString &SerialCounter::counterTable()
     return name;
 }
 
-QString SerialCounter::next(const QSqlDatabase &db, const TableDef &table, const QString &field)
+QString SerialCounter::createStatement()
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\"Tabel\" TEXT PRIMARY KEY NOT NULL, \"Terakhir\" INTEGER NOT NULL)")
+        .arg(TableDef::quoted(counterTable()));
+}
+
+QString SerialCounter::next(WriteTransaction &transaction, const TableDef &table, const QString &field)
 {
     const QString counters = TableDef::quoted(counterTable());
     const QString column = TableDef::quoted(field);
     const QString rows = TableDef::quoted(table.name);
-    run(db, createCounters(), {}, table.name);
     // A file without a counter yet goes on after its highest number.
-    run(db,
+    run(transaction,
         QStringLiteral("INSERT INTO %1 (\"Tabel\", \"Terakhir\") SELECT ?, (%2) "
                        "WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE \"Tabel\" = ?)")
             .arg(counters, highestStored(table, field)),
-        {table.name, table.name}, table.name);
+        {table.name, table.name});
 
     // A number already stored (a row copied in from elsewhere) is passed
     // over, so no save fails on it again and again.
     for (;;) {
-        run(db, QStringLiteral("UPDATE %1 SET \"Terakhir\" = \"Terakhir\" + 1 WHERE \"Tabel\" = ?").arg(counters),
-            {table.name}, table.name);
-        QSqlQuery counter = run(db, QStringLiteral("SELECT \"Terakhir\" FROM %1 WHERE \"Tabel\" = ?").arg(counters),
-                                {table.name}, table.name);
+        run(transaction, QStringLiteral("UPDATE %1 SET \"Terakhir\" = \"Terakhir\" + 1 WHERE \"Tabel\" = ?").arg(counters),
+            {table.name});
+        QSqlQuery counter = run(transaction, QStringLiteral("SELECT \"Terakhir\" FROM %1 WHERE \"Tabel\" = ?").arg(counters),
+                                {table.name});
         if (!counter.next())
             throw DataError(DataError::StoreFailure,
                             QStringLiteral("Menyimpan ke tabel %1: penomoran tidak dapat dibaca").arg(table.name));
         const QString number = QStringLiteral("%1").arg(counter.value(0).toLongLong(), 3, 10, QLatin1Char('0'));
-        QSqlQuery taken = run(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(rows, column), {number}, table.name);
+        QSqlQuery taken = run(transaction, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(rows, column), {number});
         if (!taken.next())
             return number;
     }
@@ -88,12 +87,12 @@ qint64 SerialCounter::highestGiven(SqliteFile &file, const TableDef &table, cons
     return highest;
 }
 
-void SerialCounter::raiseTo(SqliteFile &file, const TableDef &table, const QString &field, qint64 given)
+void SerialCounter::raiseTo(WriteTransaction &transaction, const TableDef &table, const QString &field, qint64 given)
 {
-    file.run(createCounters(), {});
     // A file without a counter yet counts from its highest stored number.
-    file.run(QStringLiteral("INSERT INTO %1 (\"Tabel\", \"Terakhir\") VALUES (?, MAX(?, (%2))) "
-                            "ON CONFLICT (\"Tabel\") DO UPDATE SET \"Terakhir\" = MAX(\"Terakhir\", excluded.\"Terakhir\")")
-                 .arg(TableDef::quoted(counterTable()), highestStored(table, field)),
-             {table.name, given});
+    run(transaction,
+        QStringLiteral("INSERT INTO %1 (\"Tabel\", \"Terakhir\") VALUES (?, MAX(?, (%2))) "
+                       "ON CONFLICT (\"Tabel\") DO UPDATE SET \"Terakhir\" = MAX(\"Terakhir\", excluded.\"Terakhir\")")
+            .arg(TableDef::quoted(counterTable()), highestStored(table, field)),
+        {table.name, given});
 }

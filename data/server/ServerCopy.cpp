@@ -2,10 +2,13 @@
 
 #include "data/Connection.h"
 #include "data/DataError.h"
+#include "data/file/FileStore.h"
 #include "data/file/SerialCounter.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 #include "data/server/ServerStore.h"
 #include "data/TableDef.h"
+#include "data/WriteTransaction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,7 +64,7 @@ QStringList ServerCopy::copy(const QString &filePath, const QString &uri)
     if (!QFileInfo::exists(filePath))
         throw DataError(DataError::CannotOpen,
                         QStringLiteral("Berkas database %1 tidak ada.").arg(QDir::toNativeSeparators(filePath)));
-    Connection file(filePath);
+    Connection file(std::make_unique<FileStore>(filePath));
     QSqlDatabase source = file.database();
     const auto fileFail = [&](const QSqlError &e) { return file.error(e, QStringLiteral("Membaca %1").arg(filePath)); };
 
@@ -70,33 +73,23 @@ QStringList ServerCopy::copy(const QString &filePath, const QString &uri)
     QStringList report;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        const auto serverFail = [&](const QSqlError &e) {
-            const DataError error = store.error(db, e, QStringLiteral("Menyalin ke %1").arg(store.describe()));
-            db.rollback();
-            return error;
-        };
         try {
             ServerStore::configure(db, uri);
             if (!db.open())
                 throw DataError(DataError::ConnectionLost,
                                 QStringLiteral("Tidak dapat terhubung ke %1.").arg(store.describe()));
-            if (!db.transaction())
-                throw serverFail(db.lastError());
+            WriteTransaction transaction(store, db, QStringLiteral("Menyalin ke %1").arg(store.describe()));
+            const auto serverFail = [&](const QSqlError &e) { return transaction.error(e); };
+            store.lockSchema(transaction);
             QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(Schema::applicationId)))
-                throw serverFail(q.lastError());
             if (!q.exec(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema()"))
                 || !q.next())
                 throw serverFail(q.lastError());
-            if (q.value(0).toInt() != 0) {
-                db.rollback();
+            if (q.value(0).toInt() != 0)
                 throw DataError(DataError::NotOurDatabase,
                                 QStringLiteral("%1 tidak kosong: salinan hanya ke database tanpa tabel. Tidak ada yang ditulis.")
                                     .arg(store.describe()));
-            }
-            for (const QString &sql : ServerStore::createStatements())
-                if (!q.exec(sql))
-                    throw serverFail(q.lastError());
+            SchemaUpgrade::apply(transaction, 0);
 
             qint64 lastSerial = 0;
             for (const TableDef *def : Schema::tables()) {
@@ -177,14 +170,11 @@ QStringList ServerCopy::copy(const QString &filePath, const QString &uri)
                               .arg(sums.join(QStringLiteral(", ")), tableAgrees ? QStringLiteral("sama") : QStringLiteral("BERBEDA"));
                 agree = agree && tableAgrees;
             }
-            if (!agree) {
-                db.rollback();
+            if (!agree)
                 throw DataError(DataError::StoreFailure,
                                 QStringLiteral("Salinan ke %1 tidak sama dengan berkas; tidak ada yang ditulis.\n%2")
                                     .arg(store.describe(), report.join(QLatin1Char('\n'))));
-            }
-            if (!db.commit())
-                throw serverFail(db.lastError());
+            transaction.commit();
         } catch (...) {
             db.close();
             db = QSqlDatabase();

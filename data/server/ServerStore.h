@@ -11,12 +11,21 @@ public:
     explicit ServerStore(const QString &uri);
 
     // The server and database, as messages name them.
-    QString describe() const;
+    QString describe() const override;
     QString driverName() const override { return QStringLiteral("QPSQL"); }
     void open(QSqlDatabase &db) const override;
-    QString nextSerial(const QSqlDatabase &db, const TableDef &table, const FieldDef &field) const override;
+    // Kept in the one row of the table versionTable; a database made before
+    // that row was kept and holding tables is of version 1.
+    int schemaVersion(const QSqlDatabase &db) const override;
+    QStringList stepStatements(const Schema::Step &step) const override;
+    void setSchemaVersion(WriteTransaction &transaction, int version) const override;
+    void lockSchema(WriteTransaction &transaction) const override;
+    void beginWrite(QSqlDatabase &db, const QString &context) const override;
+    // Through the driver, which tells a transaction the server rolled back
+    // at COMMIT from one it committed.
+    void commitWrite(QSqlDatabase &db, const QString &context) const override;
     // A sequence: never rolled back, never given twice.
-    bool numbersInATransaction() const override { return false; }
+    QString nextSerial(WriteTransaction &transaction, const TableDef &table, const FieldDef &field) const override;
     QString returningRowKey() const override { return QStringLiteral(" RETURNING rowid"); }
     QString sameAs() const override { return QStringLiteral("IS NOT DISTINCT FROM"); }
     bool beginSnapshot(QSqlDatabase &db) const override;
@@ -31,11 +40,13 @@ public:
     static QString serverName(const QString &uri);
     static QString databaseName(const QString &uri);
 
-    // Statements that make the schema in an empty server database.
-    static QStringList createStatements();
     static const char *const serialSequence;
     static const char *const serialFunction;
+    // The table of the schema's version row.
+    static const char *const versionTable;
 
 private:
     void ensureSchema(QSqlDatabase &db) const;
+    // Refuses a database whose tables are not ours. Throws DataError.
+    void checkTables(QSqlDatabase &db) const;
 };

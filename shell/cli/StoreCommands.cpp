@@ -1,7 +1,7 @@
 #include "shell/cli/StoreCommands.h"
 
 #include "data/DataError.h"
-#include "data/DataFolder.h"
+#include "data/Books.h"
 #include "data/server/ServerCopy.h"
 #include "data/server/ServerStore.h"
 #include "data/Settings.h"
@@ -38,10 +38,10 @@ const QCommandLineOption &StoreCommands::copyOption()
 void StoreCommands::chooseStore(const QCommandLineParser &parser)
 {
     if (parser.isSet(kServer)) {
-        DataFolder::setServer(parser.value(kServer));
+        Books::useServer(parser.value(kServer));
         return;
     }
-    DataFolder::setServer(Settings::value(QStringLiteral("Database/Server")).toString().trimmed());
+    Books::useServer(Settings::value(QStringLiteral("Database/Server")).toString().trimmed());
 }
 
 int StoreCommands::run(const QCommandLineParser &parser)
@@ -50,9 +50,9 @@ int StoreCommands::run(const QCommandLineParser &parser)
     QTextStream err(stderr);
     const QString uri = parser.value(copyOption());
     try {
-        const QStringList report = ServerCopy::copy(DataFolder::databasePath(), uri);
+        const QStringList report = ServerCopy::copy(Books::localFile(), uri);
         out << QStringLiteral("Buku dari %1 sudah disalin ke %2 (baris dan jumlah field angka sama di kedua sisi):")
-                   .arg(DataFolder::databasePath(), ServerStore(uri).describe())
+                   .arg(Books::localFile(), ServerStore(uri).describe())
             << Qt::endl;
         for (const QString &line : report)
             out << QStringLiteral("  ") << line << Qt::endl;

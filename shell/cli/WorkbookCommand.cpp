@@ -1,8 +1,7 @@
 #include "shell/cli/WorkbookCommand.h"
 
-#include "data/Connection.h"
+#include "data/Books.h"
 #include "data/DataError.h"
-#include "data/DataFolder.h"
 #include "data/Schema.h"
 #include "data/TableDef.h"
 #include "export/WorkbookExport.h"
@@ -30,13 +29,12 @@ int WorkbookCommand::run(const QString &fileName)
         err << QStringLiteral("Nama berkas buku kerja kosong.") << Qt::endl;
         return 1;
     }
-    const QString books = DataFolder::databaseLocation();
-    if (DataFolder::server().isEmpty() && !QFileInfo::exists(books)) {
-        err << QStringLiteral("Database tidak ada: %1").arg(QDir::toNativeSeparators(books)) << Qt::endl;
+    if (Books::hasLocalFile() && !QFileInfo::exists(Books::localFile())) {
+        err << QStringLiteral("Database tidak ada: %1").arg(QDir::toNativeSeparators(Books::localFile())) << Qt::endl;
         return 1;
     }
     try {
-        Connection connection(books);
+        Connection connection = Books::connect();
         const QList<qint64> counts = WorkbookExport::write(connection, fileName);
         QStringList sheets;
         const QList<const TableDef *> tables = Schema::tables();

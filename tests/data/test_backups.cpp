@@ -1,5 +1,5 @@
 #include "TestDatabase.h"
-#include "TestPlatform.h"
+#include "TestBooks.h"
 
 #include "backup/BackupCheck.h"
 #include "backup/BackupFolder.h"
@@ -7,6 +7,7 @@
 #include "backup/BackupWriter.h"
 #include "backup/Restorer.h"
 #include "backup/RetentionPlan.h"
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
@@ -32,7 +33,7 @@ class TestBackups : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestBooks> platform;
 
     static void addGuest(const QString &name)
     {
@@ -41,7 +42,7 @@ class TestBackups : public QObject
 
     static QStringList guestsIn(const QString &path)
     {
-        Connection c(path);
+        Connection c = Books::openFile(path);
         QSqlQuery q(c.database());
         q.exec(QStringLiteral("SELECT Nama FROM Tamu ORDER BY NoID"));
         QStringList names;
@@ -82,7 +83,7 @@ class TestBackups : public QObject
     static QStringList addStays(const QStringList &names)
     {
         RecordSet rs(Schema::transaksi());
-        rs.open(DataFolder::databasePath());
+        rs.open(Books::openFile(DataFolder::databasePath()));
         QStringList given;
         for (const QString &name : names) {
             rs.addNew();
@@ -93,13 +94,17 @@ class TestBackups : public QObject
         return given;
     }
 
-    QDateTime now() const { return platform->clock.now(); }
+    QDateTime now() const { return m_now; }
+    QDateTime m_now;
 
 private slots:
-    void init() { platform = std::make_unique<TestPlatform>(); }
+    void init()
+    {
+        platform = std::make_unique<TestBooks>();
+        m_now = TestBooks::fixedNow();
+    }
     void cleanup()
     {
-        VERIFY_PLATFORM_CLEAN(*platform);
         platform.reset();
     }
 
@@ -117,7 +122,7 @@ private slots:
         QCOMPARE(filesIn(DataFolder::root() + QStringLiteral("/Cadangan")), QStringList({QStringLiteral("Zavav-20040301-100000.mdb")}));
 
         // Unchanged books need no new backup; a change of one field does.
-        platform->clock.set(now().addSecs(60));
+        m_now = now().addSecs(60);
         QCOMPARE(Backups::run(now(), true).written, QString());
         TestDatabase::exec(QStringLiteral("UPDATE Tamu SET Kota = 'Kalisor' WHERE Nama = 'Budi'"));
         QCOMPARE(Backups::run(now(), true).written, DataFolder::root() + QStringLiteral("/Cadangan/Zavav-20040301-100100.mdb"));
@@ -209,10 +214,10 @@ private slots:
         addGuest(QStringLiteral("Budi"));
 
         int closes = 0;
-        platform->clock.set(now().addSecs(3600));
+        m_now = now().addSecs(3600);
         {
             // A connection of this program is open until everything closes.
-            auto open = std::make_unique<Connection>(DataFolder::databasePath());
+            auto open = std::make_unique<Connection>(Books::openFile(DataFolder::databasePath()));
             Restorer::restore(chosen, now(), [&] {
                 ++closes;
                 open.reset();
@@ -224,6 +229,39 @@ private slots:
         const QString before = DataFolder::root() + QStringLiteral("/Cadangan/Zavav-20040301-110000.mdb");
         QCOMPARE(guestsIn(before), QStringList({QStringLiteral("Ani"), QStringLiteral("Budi")}));
         QCOMPARE(filesIn(QFileInfo(DataFolder::databasePath()).absolutePath()), QStringList({QStringLiteral("Zavav.mdb")}));
+    }
+
+    // A desk whose books are on a server has no file of them to copy: the
+    // file that happens to lie in its data folder is neither backed up nor
+    // replaced in their name, and the clerk is told where the books are.
+    void aDeskOnAServerNeitherBacksUpNorRestoresAFile()
+    {
+        addGuest(QStringLiteral("Ani"));
+        const QString chosen = Backups::run(now(), true).written;
+        addGuest(QStringLiteral("Budi"));
+        const QByteArray file = bytesOf(DataFolder::databasePath());
+        Books::useServer(QStringLiteral("postgresql://kasir@kantor/penginapan"));
+        QCOMPARE(Books::description(), QStringLiteral("server kantor, database penginapan"));
+        QVERIFY(!Books::hasLocalFile());
+
+        m_now = now().addSecs(3600);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                if (attempt == 0)
+                    Backups::run(now(), false);
+                else
+                    Restorer::restore(chosen, now(), [] { QFAIL("the windows were closed for a refused restore"); });
+                QFAIL("a desk on a server was told its books were copied");
+            } catch (const DataError &e) {
+                QVERIFY2(e.description().contains(QStringLiteral("server kantor, database penginapan")),
+                         qPrintable(e.description()));
+            }
+        }
+        QCOMPARE(filesIn(DataFolder::root() + QStringLiteral("/Cadangan")), QStringList({QFileInfo(chosen).fileName()}));
+        QCOMPARE(bytesOf(DataFolder::databasePath()), file);
+
+        Books::useFile();
+        QCOMPARE(Books::description(), QStringLiteral("berkas di PC ini"));
     }
 
     void restoredBooksNeverGiveANumberAgain_data()
@@ -266,7 +304,7 @@ private slots:
         addGuest(QStringLiteral("Ani"));
         const QString chosen = Backups::run(now(), true).written;
         addGuest(QStringLiteral("Budi"));
-        Connection stays(DataFolder::databasePath());
+        Connection stays = Books::openFile(DataFolder::databasePath());
         QSqlQuery q(stays.database());
         QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM Tamu")));
         q.finish();

@@ -1,5 +1,6 @@
-#include "TestPlatform.h"
+#include "TestBooks.h"
 
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
@@ -17,7 +18,7 @@ class TestDatabaseFile : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestBooks> platform;
 
     static QByteArray hashOf(const QString &path)
     {
@@ -35,10 +36,9 @@ class TestDatabaseFile : public QObject
     }
 
 private slots:
-    void init() { platform = std::make_unique<TestPlatform>(); }
+    void init() { platform = std::make_unique<TestBooks>(); }
     void cleanup()
     {
-        VERIFY_PLATFORM_CLEAN(*platform);
         platform.reset();
     }
 
@@ -46,7 +46,7 @@ private slots:
     {
         const QString path = DataFolder::databasePath();
         QVERIFY(!QFile::exists(path));
-        Connection c(path);
+        Connection c = Books::openFile(path);
         QVERIFY(QFile::exists(path));
         const QStringList expected[] = {
             {"NoID", "No KTP/KTA", "Nama", "Alamat", "Kota", "No Telpon", "Checkin", "NoKamar", "Harga", "Status"},
@@ -84,7 +84,7 @@ private slots:
         write(path, content);
         const QByteArray before = hashOf(path);
         try {
-            Connection c(path);
+            Connection c = Books::openFile(path);
             QFAIL("opened a file that is not ours");
         } catch (const DataError &e) {
             QCOMPARE(e.number(), number);
@@ -98,7 +98,7 @@ private slots:
     {
         const QString path = DataFolder::databasePath();
         {
-            Connection c(path);
+            Connection c = Books::openFile(path);
             QSqlQuery q(c.database());
             for (int i = 0; i < 500; ++i)
                 QVERIFY(q.exec(QStringLiteral("INSERT INTO Tamu (Nama) VALUES ('%1')").arg(QString(200, QLatin1Char('x')))));
@@ -109,7 +109,7 @@ private slots:
         f.close();
         const QByteArray before = hashOf(path);
         try {
-            Connection c(path);
+            Connection c = Books::openFile(path);
             QFAIL("opened a truncated file");
         } catch (const DataError &e) {
             QCOMPARE(e.number(), int(DataError::NotOurDatabase));
@@ -124,7 +124,7 @@ private slots:
         const QString wal = path + QStringLiteral("-wal");
         QByteArray journal;
         {
-            Connection c(path);
+            Connection c = Books::openFile(path);
             QSqlQuery q(c.database());
             for (int i = 0; i < 20; ++i)
                 QVERIFY(q.exec(QStringLiteral("INSERT INTO Tamu (Nama) VALUES ('Tamu lama %1')").arg(i)));
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(QFile::remove(path));
         write(wal, journal);
 
-        Connection c(path);
+        Connection c = Books::openFile(path);
         QSqlQuery q(c.database());
         QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM Tamu")));
         QVERIFY(q.next());
@@ -159,7 +159,7 @@ private slots:
         const QString path = DataFolder::databasePath();
         QVERIFY(QDir().mkpath(path));
         try {
-            Connection c(path);
+            Connection c = Books::openFile(path);
             QFAIL("opened something that cannot be read");
         } catch (const DataError &e) {
             QCOMPARE(e.number(), int(DataError::CannotOpen));

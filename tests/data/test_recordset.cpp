@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
-#include "TestPlatform.h"
+#include "TestBooks.h"
 
+#include "data/Books.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
 #include "data/RecordSet.h"
@@ -15,7 +16,7 @@ class TestRecordSet : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestBooks> platform;
 
     static void addGuest(const QString &name, const QString &room = QStringLiteral("PM 01"))
     {
@@ -36,17 +37,16 @@ class TestRecordSet : public QObject
     }
 
 private slots:
-    void init() { platform = std::make_unique<TestPlatform>(); }
+    void init() { platform = std::make_unique<TestBooks>(); }
     void cleanup()
     {
-        VERIFY_PLATFORM_CLEAN(*platform);
         platform.reset();
     }
 
     void emptyTableIsAtItsEndAtOnce()
     {
         RecordSet rs(Schema::tamu());
-        rs.open(DataFolder::databaseLocation());
+        rs.open(Books::connect());
         QCOMPARE(rs.count(), 0);
         QVERIFY(rs.isEof());
         QVERIFY(rs.isBof());
@@ -60,7 +60,7 @@ private slots:
     {
         addGuest(QStringLiteral("Siti"));
         RecordSet rs(Schema::tamu());
-        rs.open(DataFolder::databaseLocation());
+        rs.open(Books::connect());
         QCOMPARE(rs.count(), 1);
         QCOMPARE(rs.absolutePosition(), 1);
         QCOMPARE(rs.text(QStringLiteral("Checkin")), QStringLiteral("28/02/2004"));
@@ -74,7 +74,7 @@ private slots:
         addGuest(QStringLiteral("Satu"));
         addGuest(QStringLiteral("Dua"));
         RecordSet rs(Schema::tamu());
-        rs.open(DataFolder::databaseLocation());
+        rs.open(Books::connect());
         rs.setText(QStringLiteral("No KTP/KTA"), QStringLiteral("KTP-1"));
         rs.setText(QStringLiteral("Checkin"), QStringLiteral("1/3/2004"));
         QCOMPARE(rs.editMode(), RecordSet::EditMode::Editing);
@@ -90,7 +90,7 @@ private slots:
     {
         addGuest(QStringLiteral("Satu"));
         RecordSet rs(Schema::tamu());
-        rs.open(DataFolder::databaseLocation());
+        rs.open(Books::connect());
         rs.setText(QStringLiteral("Nama"), QStringLiteral("Diubah"));
         rs.requery();
         QCOMPARE(rs.text(QStringLiteral("Nama")), QStringLiteral("Satu"));
@@ -108,7 +108,7 @@ private slots:
     void addNewIsWrittenByUpdateWithStoreAssignedKeys()
     {
         RecordSet rs(Schema::transaksi());
-        rs.open(DataFolder::databaseLocation());
+        rs.open(Books::connect());
         for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
             rs.addNew();
             rs.setText(QStringLiteral("Nama"), name);
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(rs.text(QStringLiteral("NoTransaksi")), QStringLiteral("001"));
 
         RecordSet guests(Schema::tamu());
-        guests.open(DataFolder::databaseLocation());
+        guests.open(Books::connect());
         guests.addNew();
         guests.setText(QStringLiteral("Nama"), QStringLiteral("Tamu"));
         guests.update();
@@ -132,7 +132,7 @@ private slots:
         TestDatabase::exec(QStringLiteral("CREATE UNIQUE INDEX ktp ON \"Tamu\" (\"No KTP/KTA\")"));
         TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("No KTP/KTA"), QStringLiteral("K1")}});
         RecordSet rs(Schema::tamu());
-        rs.open(DataFolder::databaseLocation());
+        rs.open(Books::connect());
         rs.addNew();
         rs.setText(QStringLiteral("No KTP/KTA"), QStringLiteral("K1"));
         QCOMPARE(errorOf([&] { rs.update(); }), int(DataError::KeyViolation));
@@ -146,7 +146,7 @@ private slots:
     void textThatTheFieldCannotHoldIsAMismatchNotAKeyViolation()
     {
         RecordSet rs(Schema::tamu());
-        rs.open(DataFolder::databaseLocation());
+        rs.open(Books::connect());
         rs.addNew();
         rs.setText(QStringLiteral("Checkin"), QStringLiteral("31/02/2004"));
         QCOMPARE(rs.text(QStringLiteral("Checkin")), QStringLiteral("31/02/2004"));
@@ -164,7 +164,7 @@ private slots:
         for (const char *n : {"A", "B", "C"})
             addGuest(QString::fromLatin1(n));
         RecordSet rs(Schema::tamu());
-        rs.open(DataFolder::databaseLocation());
+        rs.open(Books::connect());
         rs.moveNext(); // B
         rs.deleteCurrent();
         QVERIFY(!rs.hasCurrent());
@@ -185,7 +185,7 @@ private slots:
         addGuest(QStringLiteral("A"));
         RecordSet rs(Schema::tamu());
         RecordSetModel model(&rs);
-        rs.open(DataFolder::databaseLocation());
+        rs.open(Books::connect());
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(model.columnCount(), 10);
         QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("No KTP/KTA"));

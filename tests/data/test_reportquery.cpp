@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
-#include "TestPlatform.h"
+#include "TestBooks.h"
 
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataFolder.h"
 #include "data/ReportQuery.h"
@@ -15,7 +16,7 @@ class TestReportQuery : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestBooks> platform;
 
     static void addStay(const QString &number, const QString &name, const QString &checkin, int price)
     {
@@ -28,7 +29,7 @@ class TestReportQuery : public QObject
 private slots:
     void init()
     {
-        platform = std::make_unique<TestPlatform>();
+        platform = std::make_unique<TestBooks>();
         // Stored out of order, so the sort shows.
         addStay(QStringLiteral("010"), QStringLiteral("Hanafi"), QStringLiteral("2004-02-28"), 60000);
         addStay(QStringLiteral("002"), QStringLiteral("ÉLAN Ñandú"), QStringLiteral("2004-02-29"), 75000);
@@ -37,7 +38,6 @@ private slots:
     }
     void cleanup()
     {
-        VERIFY_PLATFORM_CLEAN(*platform);
         platform.reset();
     }
 
@@ -69,7 +69,7 @@ private slots:
         QFETCH(Category, category);
         QFETCH(QVariant, argument);
         QFETCH(QStringList, numbers);
-        Connection c(DataFolder::databaseLocation());
+        Connection c = Books::connect();
         ReportQuery q(c, category, argument);
         QCOMPARE(q.count(), numbers.size());
         QStringList got;

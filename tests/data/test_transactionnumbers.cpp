@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
-#include "TestPlatform.h"
+#include "TestBooks.h"
 
+#include "data/Books.h"
 #include "data/DataFolder.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
@@ -14,7 +15,7 @@ class TestTransactionNumbers : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestBooks> platform;
 
     static QString addStay(RecordSet &rs, const QString &name)
     {
@@ -37,10 +38,9 @@ class TestTransactionNumbers : public QObject
     }
 
 private slots:
-    void init() { platform = std::make_unique<TestPlatform>(); }
+    void init() { platform = std::make_unique<TestBooks>(); }
     void cleanup()
     {
-        VERIFY_PLATFORM_CLEAN(*platform);
         platform.reset();
     }
 
@@ -49,7 +49,7 @@ private slots:
         QStringList given;
         {
             RecordSet rs(Schema::transaksi());
-            rs.open(DataFolder::databaseLocation());
+            rs.open(Books::connect());
             for (const char *name : {"Ani", "Budi", "Citra"})
                 given << addStay(rs, QLatin1String(name));
             QCOMPARE(given, (QStringList{"001", "002", "003"}));
@@ -62,7 +62,7 @@ private slots:
         // The next start of the program goes on from there too, even with
         // the newest deleted.
         RecordSet rs(Schema::transaksi());
-        rs.open(DataFolder::databaseLocation());
+        rs.open(Books::connect());
         QCOMPARE(addStay(rs, QStringLiteral("Eko")), QStringLiteral("005"));
         deleteNumber(rs, QStringLiteral("005"));
         deleteNumber(rs, QStringLiteral("001"));
@@ -74,14 +74,15 @@ private slots:
     {
         // A file made before the store kept its counter: the stays carry
         // numbers, nothing else does.
-        if (TestPlatform::onServer())
+        if (TestBooks::onServer())
             QSKIP("The server's numbers come from its sequence, which the copy to it sets.");
         for (const char *number : {"001", "002", "017", "009"})
             TestDatabase::insert(QStringLiteral("Transaksi"), {{QStringLiteral("NoTransaksi"), QLatin1String(number)},
                                                               {QStringLiteral("Nama"), QStringLiteral("Lama")}});
         TestDatabase::exec(QStringLiteral("DROP TABLE IF EXISTS \"Penomoran\""));
+        TestDatabase::exec(QStringLiteral("PRAGMA user_version = 1"));
         RecordSet rs(Schema::transaksi());
-        rs.open(DataFolder::databaseLocation());
+        rs.open(Books::connect());
         QCOMPARE(rs.count(), 4);
         QCOMPARE(addStay(rs, QStringLiteral("Baru")), QStringLiteral("018"));
         deleteNumber(rs, QStringLiteral("018"));
@@ -93,7 +94,7 @@ private slots:
         // A row put in with a number of its own (a copy from elsewhere) never
         // makes a save fail again and again.
         RecordSet rs(Schema::transaksi());
-        rs.open(DataFolder::databaseLocation());
+        rs.open(Books::connect());
         QCOMPARE(addStay(rs, QStringLiteral("Ani")), QStringLiteral("001"));
         TestDatabase::insert(QStringLiteral("Transaksi"), {{QStringLiteral("NoTransaksi"), QStringLiteral("002")},
                                                           {QStringLiteral("Nama"), QStringLiteral("Salinan")}});

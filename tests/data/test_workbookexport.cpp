@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
-#include "TestPlatform.h"
+#include "TestBooks.h"
 
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
@@ -18,7 +19,7 @@ class TestWorkbookExport : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestBooks> platform;
 
     // Every sheet and non-empty cell: "Sheet!A1<TAB>kind<TAB>value<TAB>format".
     static QStringList readBack(const QString &file)
@@ -37,7 +38,7 @@ class TestWorkbookExport : public QObject
     }
     static QList<qint64> exportTo(const QString &file)
     {
-        Connection connection(DataFolder::databaseLocation());
+        Connection connection = Books::connect();
         return WorkbookExport::write(connection, file);
     }
 
@@ -86,10 +87,9 @@ class TestWorkbookExport : public QObject
     }
 
 private slots:
-    void init() { platform = std::make_unique<TestPlatform>(); }
+    void init() { platform = std::make_unique<TestBooks>(); }
     void cleanup()
     {
-        VERIFY_PLATFORM_CLEAN(*platform);
         platform.reset();
     }
 

@@ -2,9 +2,12 @@
 // the other, as a desk does, and tells on its output what it saw:
 //   ACK <name> <NoTransaksi>   the row is saved with that number
 //   REFUSED <name> <number>    the save failed; it is tried again
-// Used by the two-desk test:   staysaver LOCATION PREFIX COUNT
+// Used by the two-desk test:   staysaver DATA SERVER PREFIX COUNT
+// (SERVER empty: the books are the file of the data folder DATA)
 
+#include "data/Books.h"
 #include "data/DataError.h"
+#include "data/DataFolder.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
 
@@ -24,20 +27,22 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        say(QStringLiteral("usage: staysaver LOCATION PREFIX COUNT"));
+    if (args.size() != 5) {
+        say(QStringLiteral("usage: staysaver DATA SERVER PREFIX COUNT"));
         return 2;
     }
+    DataFolder::setRoot(args.at(1));
+    Books::useServer(args.at(2));
     RecordSet stays(Schema::transaksi());
     try {
-        stays.open(args.at(1));
+        stays.open(Books::connect());
     } catch (const DataError &e) {
         say(QStringLiteral("OPEN-FAILED %1").arg(e.description()));
         return 1;
     }
-    const int count = args.at(3).toInt();
+    const int count = args.at(4).toInt();
     for (int i = 0; i < count; ++i) {
-        const QString name = QStringLiteral("%1-%2").arg(args.at(2)).arg(i);
+        const QString name = QStringLiteral("%1-%2").arg(args.at(3)).arg(i);
         try {
             stays.addNew();
             stays.setText(QStringLiteral("Nama"), name);

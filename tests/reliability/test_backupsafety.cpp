@@ -5,6 +5,7 @@
 #include "backup/BackupFolder.h"
 #include "backup/BackupWriter.h"
 #include "backup/Restorer.h"
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
@@ -89,7 +90,7 @@ class TestBackupSafety : public QObject
     static QStringList allRows(const QString &path)
     {
         QStringList rows;
-        Connection c(path);
+        Connection c = Books::openFile(path);
         for (const char *table : {"Tamu", "Transaksi", "Pembelian"}) {
             QSqlQuery q(c.database());
             q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(QLatin1String(table)));
@@ -106,7 +107,7 @@ class TestBackupSafety : public QObject
 
     static QString integrity(const QString &path)
     {
-        Connection c(path);
+        Connection c = Books::openFile(path);
         QSqlQuery q(c.database());
         q.exec(QStringLiteral("PRAGMA integrity_check"));
         q.next();
@@ -192,7 +193,7 @@ private slots:
             // every save acknowledged before the backup began.
             QStringList names;
             {
-                Connection c(path);
+                Connection c = Books::openFile(path);
                 QSqlQuery q(c.database());
                 q.exec(QStringLiteral("SELECT Nama FROM Tamu ORDER BY NoID"));
                 while (q.next())

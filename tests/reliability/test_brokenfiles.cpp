@@ -3,6 +3,7 @@
 
 #include "../records/WindowDriver.h"
 
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataFolder.h"
 #include "export/WorkbookExport.h"
@@ -360,7 +361,7 @@ private slots:
             platform->fileDialogs.expect(link);
             QVERIFY(click(w, "cmdSimpan"));
         } else {
-            Connection connection(DataFolder::databaseLocation());
+            Connection connection = Books::connect();
             WorkbookExport::write(connection, link);
         }
         QCOMPARE(platform->messages.calls.size(), chosenInADialog ? 1 : 0);

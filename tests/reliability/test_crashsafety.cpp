@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "TestPlatform.h"
 
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataFolder.h"
 
@@ -92,7 +93,7 @@ class TestCrashSafety : public QObject
     // The names stored in a table, each with how often it is stored.
     static QHash<QString, int> storedNames(QString *integrity, const QString &table = QStringLiteral("Tamu"))
     {
-        Connection c(DataFolder::databaseLocation());
+        Connection c = Books::connect();
         QSqlQuery q(c.database());
         q.exec(QStringLiteral("PRAGMA integrity_check"));
         q.next();

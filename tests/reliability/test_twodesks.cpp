@@ -3,6 +3,7 @@
 #include "TestPlatform.h"
 #include "TestServer.h"
 
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
@@ -73,14 +74,13 @@ private slots:
     // acknowledged with its own number, and the store holds exactly those.
     void twoProgramsSavingAtOnceNeverShareANumber()
     {
-        const QString location = DataFolder::databaseLocation();
-        { Connection made(location); } // both programs find the books made
+        { Connection made = Books::connect(); } // both programs find the books made
         std::unique_ptr<QProcess> desks[2];
         for (int d = 0; d < 2; ++d) {
             desks[d] = std::make_unique<QProcess>();
             desks[d]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             desks[d]->start(program(QStringLiteral("reliability_staysaver")),
-                            {location, QStringLiteral("meja%1").arg(d + 1), QStringLiteral("200")});
+                            {platform->dataDir(), platform->server(), QStringLiteral("meja%1").arg(d + 1), QStringLiteral("200")});
         }
         QHash<QString, QString> acknowledged; // name -> number
         int refused = 0;
@@ -115,8 +115,8 @@ private slots:
         TestDatabase::insertGuest(QStringLiteral("Satu"), QStringLiteral("KTP Satu"));
         RecordSet first(Schema::tamu());
         RecordSet second(Schema::tamu());
-        first.open(DataFolder::databaseLocation());
-        second.open(DataFolder::databaseLocation());
+        first.open(Books::connect());
+        second.open(Books::connect());
         first.setText(QStringLiteral("Kota"), QStringLiteral("Malang"));
         first.update();
         second.setText(QStringLiteral("Alamat"), QStringLiteral("Jl. Kenari 9"));
@@ -147,7 +147,7 @@ private slots:
         WindowDriver::type(w->box(3), QStringLiteral("Jl. Kenari 9"));
 
         RecordSet otherDesk(Schema::tamu());
-        otherDesk.open(DataFolder::databaseLocation());
+        otherDesk.open(Books::connect());
         otherDesk.setText(QStringLiteral("Nama"), QStringLiteral("Satu Dua"));
         otherDesk.update();
 
@@ -167,7 +167,7 @@ private slots:
     void otherDesksRowsComeWithARequery()
     {
         RecordSet mine(Schema::tamu());
-        mine.open(DataFolder::databaseLocation());
+        mine.open(Books::connect());
         TestDatabase::insertGuest(QStringLiteral("Dari meja lain"), QStringLiteral("KTP Dari meja lain"));
         QCOMPARE(mine.count(), 0);
         mine.requery();
@@ -183,7 +183,7 @@ private slots:
         if (!TestPlatform::onServer())
             QSKIP("Only a server connection can be lost.");
         RecordSet purchases(Schema::pembelian());
-        purchases.open(DataFolder::databaseLocation());
+        purchases.open(Books::connect());
         purchases.addNew();
         purchases.setText(QStringLiteral("Nama"), QStringLiteral("Sabun"));
         purchases.setText(QStringLiteral("Jumlah"), QStringLiteral("2"));
@@ -217,7 +217,7 @@ private slots:
         if (!TestPlatform::onServer())
             QSKIP("Needs the test server.");
         const QString target = platform->server();
-        DataFolder::setServer(QString()); // seed the file
+        Books::useServer(QString()); // seed the file
         TestDatabase::insertGuest(QStringLiteral("Satu"), QStringLiteral("KTP Satu"));
         TestDatabase::insertGuest(QStringLiteral("O'Neil"), QStringLiteral("KTP O'Neil"));
         for (int i = 1; i <= 23; ++i)
@@ -244,7 +244,7 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("Pembelian: 1 baris")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("Pengeluaran 345138")), qPrintable(said)); // 1250.5 x (1 + ... + 23)
 
-        DataFolder::setServer(target);
+        Books::useServer(target);
         report = qobject_cast<frmcetaklap *>(WindowRegistry::instance().show(QStringLiteral("frmcetaklap")));
         report->TampilData(QStringLiteral("SEMUA DATA"));
         QCOMPARE(report->paneText(), fromFile);
@@ -252,7 +252,7 @@ private slots:
 
         // The server's numbers go on after the copied ones.
         RecordSet stays(Schema::transaksi());
-        stays.open(target);
+        stays.open(Books::connect());
         stays.addNew();
         stays.setText(QStringLiteral("Nama"), QStringLiteral("Baru"));
         stays.update();

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "TestPlatform.h"
 
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataFolder.h"
 #include "data/ReportQuery.h"
@@ -39,7 +40,7 @@ class TestTransaksiTotals : public QObject
     // The sums row by row, or the number of the error that stops them.
     static std::pair<int, Recapitulation> rowByRow()
     {
-        Connection c(DataFolder::databaseLocation());
+        Connection c = Books::connect();
         ReportQuery q(c, ReportQuery::Category::All);
         Recapitulation recap;
         try {
@@ -54,7 +55,7 @@ class TestTransaksiTotals : public QObject
 
     static TransaksiTotals totals()
     {
-        Connection c(DataFolder::databaseLocation());
+        Connection c = Books::connect();
         return TransaksiTotals::read(c);
     }
 

@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "TestPlatform.h"
 
+#include "data/Books.h"
 #include "data/DataError.h"
 #include "data/DataFolder.h"
 #include "data/RecordSet.h"
@@ -65,7 +66,7 @@ class TestRecordSearch : public QObject
     void openGuests()
     {
         records = std::make_unique<RecordSet>(Schema::tamu());
-        records->open(DataFolder::databaseLocation());
+        records->open(Books::connect());
         search = std::make_unique<RecordSearch>(
             *records,
             QList<RecordSearch::Box>{{0, QStringLiteral("NoKamar")}, {1, QStringLiteral("No KTP/KTA")},

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "TestPlatform.h"
 
+#include "data/Books.h"
 #include "data/DataFolder.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
@@ -30,7 +31,7 @@ public:
             auto *b = new QPushButton(this);
             b->setObjectName(QLatin1String(name));
         }
-        records.open(DataFolder::databaseLocation());
+        records.open(Books::connect());
         new SearchBar(this, [this, boxes, resultWindow] { return SearchBar::Setup{&records, boxes, resultWindow}; },
                       [] { return true; });
     }

@@ -4,6 +4,7 @@
 
 #include "data/Connection.h"
 #include "data/DataFolder.h"
+#include "data/server/ServerStore.h"
 #include "platform/WindowRegistry.h"
 #include "shell/WindowCatalog.h"
 
@@ -160,7 +161,7 @@ private slots:
         addGuests(3); // the local file
         const QString server = TestServer::createDatabase();
         {
-            Connection schema(server); // makes the tables
+            Connection schema(std::make_unique<ServerStore>(server)); // makes the tables
         }
         TestServer::exec(server, QStringLiteral("INSERT INTO \"Tamu\" (\"Nama\", \"Checkin\") VALUES ('Di Server', '2004-02-28')"));
         const QString file = platform->path(QStringLiteral("server.xlsx"));

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 
+#include "data/Books.h"
 #include "data/Connection.h"
 #include "data/DataFolder.h"
 #include "data/TableDef.h"
@@ -17,7 +18,7 @@ void TestDatabase::insert(const QString &table, const QVariantMap &values)
 
 bool TestDatabase::tryInsert(const QString &table, const QVariantMap &values)
 {
-    Connection c(DataFolder::databaseLocation());
+    Connection c = Books::connect();
     QStringList names;
     QStringList marks;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
@@ -63,7 +64,7 @@ void TestDatabase::insertStay(const QString &number, const QString &name)
 
 void TestDatabase::exec(const QString &sql)
 {
-    Connection c(DataFolder::databaseLocation());
+    Connection c = Books::connect();
     QSqlQuery q(c.database());
     if (!q.exec(sql))
         qFatal("fixture statement failed: %s", qPrintable(q.lastError().text()));
@@ -71,7 +72,7 @@ void TestDatabase::exec(const QString &sql)
 
 QList<QVariantMap> TestDatabase::rows(const QString &sql)
 {
-    Connection c(DataFolder::databaseLocation());
+    Connection c = Books::connect();
     QSqlQuery q(c.database());
     if (!q.exec(sql))
         qFatal("fixture query failed: %s", qPrintable(q.lastError().text()));

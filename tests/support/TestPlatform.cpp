@@ -1,19 +1,11 @@
 #include "TestPlatform.h"
 
-#include "TestServer.h"
-
-#include "data/DataFolder.h"
 #include "platform/KeyboardHabits.h"
 #include "platform/Platform.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLocale>
-
-QDateTime TestPlatform::fixedNow()
-{
-    return QDateTime(QDate(2004, 3, 1), QTime(10, 0, 0));
-}
 
 TestPlatform::TestPlatform() : clock(fixedNow())
 {
@@ -30,24 +22,12 @@ TestPlatform::TestPlatform() : clock(fixedNow())
     Platform::setPrinter(&printer);
     Platform::setChoice(&choice);
     Platform::setPrintPreview(&printPreview);
-    DataFolder::setRoot(m_dir.path());
-    TestServer::skipRunWithoutServer();
-    if (TestServer::wanted())
-        m_server = TestServer::createDatabase();
-    DataFolder::setServer(m_server);
-}
-
-bool TestPlatform::onServer()
-{
-    return TestServer::wanted();
 }
 
 TestPlatform::~TestPlatform()
 {
+    // The windows close before TestBooks drops the books they hold.
     WindowRegistry::instance().unloadAll();
-    if (!m_server.isEmpty())
-        TestServer::dropDatabase(m_server);
-    DataFolder::setServer(QString());
     Platform::setMessages(nullptr);
     Platform::setPrompt(nullptr);
     Platform::setFileDialogs(nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestBooks.h"
+
 #include "platform/QtKeystrokes.h"
 #include "platform/scripted/FixedClock.h"
 #include "platform/scripted/ScriptedChoice.h"
@@ -10,14 +12,13 @@
 #include "platform/scripted/ScriptedPrompt.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
-// Everything a test stands on: scripted dialogs and printer, a clock fixed at
-// Monday 1 March 2004 10:00:00, the system's locale (CTest runs the tests
-// under id_ID and en_GB), and a fresh data folder; in the run against the
-// server also a fresh database on it, which the windows then use. Create one
-// per test function (in init()).
-class TestPlatform
+// Everything a test of the windows stands on: the books of TestBooks (a
+// fresh data folder, or a fresh database on the test server, which the
+// windows then use), scripted dialogs and printer, a clock fixed at
+// fixedNow(), and the system's locale (CTest runs the tests under id_ID and
+// en_GB). Create one per test function (in init()).
+class TestPlatform : public TestBooks
 {
 public:
     TestPlatform();
@@ -25,8 +26,6 @@ public:
 
     // Problems seen so far: unexpected dialogs and answers never asked for.
     QStringList problems() const;
-    QString dataDir() const { return m_dir.path(); }
-    QString path(const QString &relative) const { return m_dir.filePath(relative); }
 
     ScriptedMessages messages;
     ScriptedPrompt prompt;
@@ -36,16 +35,6 @@ public:
     ScriptedPrinter printer;
     ScriptedChoice choice;
     ScriptedPrintPreview printPreview;
-
-    static QDateTime fixedNow();
-    // True in the run against the server: checks of the file itself skip.
-    static bool onServer();
-    // The fresh server database's URI; empty with the file.
-    QString server() const { return m_server; }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_server;
 };
 
 // Fails the running test when a dialog came that the test did not script, or
