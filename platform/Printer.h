@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+
+class QPagedPaintDevice;
 
 // The system's printers. A text is printed as one document in one font; a
 // new sheet starts when one is full.
@@ -22,6 +25,11 @@ public:
     // Lines are separated by CR LF. Returns the failure, if any.
     virtual std::optional<Failure> printText(const QString &text, const QString &fontFamily,
                                              qreal pointSize) = 0;
+    // Draws the sheets of a document on the default printer's paper;
+    // false from paint when the drawing failed.
+    using Paint = std::function<bool(QPagedPaintDevice &)>;
+    // Prints the sheets paint draws as one document. Returns the failure, if any.
+    virtual std::optional<Failure> printSheets(const QString &title, const Paint &paint) = 0;
 
     // Error number and description of a printer that fails.
     static Failure printerFailure(const QString &detail);

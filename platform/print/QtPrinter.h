@@ -9,4 +9,5 @@ public:
     QStringList printerNames() override;
     std::optional<Failure> printText(const QString &text, const QString &fontFamily,
                                      qreal pointSize) override;
+    std::optional<Failure> printSheets(const QString &title, const Paint &paint) override;
 };
