@@ -116,7 +116,7 @@ frmringkasan::frmringkasan()
     m_table->setHorizontalHeaderLabels(headings);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     m_table->horizontalHeader()->setMinimumHeight(m_table->fontMetrics().height() * 3 + 8);
-    m_pages->addTab(m_table, QStringLiteral("Tabel"));
+    m_pages->addTab(m_table, QStringLiteral("&Tabel"));
 
     auto *charts = new QWidget(m_pages);
     charts->setObjectName(QStringLiteral("picGrafik"));
@@ -129,7 +129,7 @@ frmringkasan::frmringkasan()
     m_occupancy->setRenderHint(QPainter::Antialiasing);
     chartColumn->addWidget(m_money, 3);
     chartColumn->addWidget(m_occupancy, 2);
-    m_pages->addTab(charts, QStringLiteral("Grafik"));
+    m_pages->addTab(charts, QStringLiteral("&Grafik"));
 
     m_recap = new QPlainTextEdit(m_pages);
     m_recap->setObjectName(QStringLiteral("rtfRekap"));
@@ -140,7 +140,7 @@ frmringkasan::frmringkasan()
     face.setStyleHint(QFont::TypeWriter);
     face.setFixedPitch(true);
     m_recap->setFont(face);
-    m_pages->addTab(m_recap, QStringLiteral("Rekap Bulan Ini"));
+    m_pages->addTab(m_recap, QStringLiteral("Re&kap Bulan"));
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnFile"));
@@ -205,8 +205,9 @@ QList<int> frmringkasan::years() const
 
 const BusinessSummary *frmringkasan::figures()
 {
-    if (!m_summary)
-        TampilData();
+    // Read again, so that what leaves the window is what the books hold now
+    // and what the table shows.
+    TampilData();
     return m_summary.get();
 }
 

@@ -51,7 +51,8 @@ private:
     // Builds the month's recapitulation when the page is still empty; false
     // when there is none.
     bool recapitulationShown();
-    // The figures read last; shows why when they cannot be read.
+    // Reads and shows the figures again; null (and told why) when they
+    // cannot be read.
     const BusinessSummary *figures();
 
     std::unique_ptr<Connection> m_connection;
