@@ -37,6 +37,8 @@ QChart *chart(const QString &title)
     c->setAnimationOptions(QChart::NoAnimation);
     c->legend()->setAlignment(Qt::AlignBottom);
     c->setBackgroundRoundness(0);
+    // Axis numbers in the locale's forms, grouped in threes.
+    c->setLocalizeNumbers(true);
     return c;
 }
 
