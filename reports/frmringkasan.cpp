@@ -43,6 +43,8 @@ namespace {
 // The recapitulation's face and the size it prints at, as its own window.
 const QString kFace = QStringLiteral("Courier New");
 constexpr qreal kRecapPointSize = 9;
+// The most years one table, one set of sheets and one workbook hold.
+constexpr int kMostYears = 30;
 
 QSpinBox *yearBox(QWidget *parent, const char *name, int year)
 {
@@ -160,15 +162,16 @@ frmringkasan::frmringkasan()
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     connect(recap, &QPushButton::clicked, this, &frmringkasan::RekapBulan);
-    // A later first year moves the last one with it, and back.
+    // A later first year moves the last one with it, and back; the years
+    // chosen never span more than kMostYears.
     connect(m_from, &QSpinBox::valueChanged, this, [this](int year) {
-        if (m_to->value() < year)
-            m_to->setValue(year);
+        if (m_to->value() < year || m_to->value() - year >= kMostYears)
+            m_to->setValue(qBound(year, m_to->value(), year + kMostYears - 1));
         TampilData();
     });
     connect(m_to, &QSpinBox::valueChanged, this, [this](int year) {
-        if (m_from->value() > year)
-            m_from->setValue(year);
+        if (m_from->value() > year || year - m_from->value() >= kMostYears)
+            m_from->setValue(qBound(year - kMostYears + 1, m_from->value(), year));
         TampilData();
     });
 

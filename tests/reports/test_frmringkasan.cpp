@@ -143,6 +143,13 @@ private slots:
         QCOMPARE(table->verticalHeaderItem(1)->text(), QStringLiteral("2003"));
         QCOMPARE(tableRow(1).at(8), localised(QStringLiteral("120,000")));
         QCOMPARE(tableRow(13 + 1).at(8), localised(QStringLiteral("701,250")));
+
+        // The first year never passes the last, nor falls thirty years behind it.
+        child<QSpinBox>("spnDari")->setValue(2010);
+        QCOMPARE(window()->years(), QList<int>{2010});
+        child<QSpinBox>("spnDari")->setValue(1950);
+        QCOMPARE(window()->years().size(), 30);
+        QCOMPARE(window()->years().first(), 1950);
     }
 
     void recapitulatesAMonth_data()
