@@ -4,12 +4,31 @@
 #include "reports/SummaryTable.h"
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <memory>
 
 namespace {
+
+// The font made smaller, down to 4 points, until every word of the text
+// fits the width: a long figure or heading word is never cut.
+QFont fitted(const QFont &font, const QString &text, qreal width, QPaintDevice *device)
+{
+    QFont f = font;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto widest = [&] {
+        const QFontMetricsF metrics(f, device);
+        qreal w = 0;
+        for (const QString &word : words)
+            w = qMax(w, metrics.horizontalAdvance(word));
+        return w;
+    };
+    while (f.pointSizeF() > 4 && widest() > width)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    return f;
+}
 
 // Draws the table into the area; the month column is twice as wide as the
 // others, the headings may take three lines.
@@ -32,19 +51,25 @@ void drawTable(QPainter &painter, const SummaryTable &table, const QRectF &area)
     for (int c = 0; c < SummaryTable::ColumnCount; ++c) {
         const QRectF cell = columnRect(c, top, headHeight);
         painter.drawRect(cell);
-        painter.drawText(cell.adjusted(pad, 0, -pad, 0), Qt::AlignCenter | Qt::TextWordWrap, SummaryTable::heading(c));
+        const QString heading = SummaryTable::heading(c);
+        painter.setFont(fitted(font, heading, cell.width() - 2 * pad, painter.device()));
+        painter.drawText(cell.adjusted(pad, 0, -pad, 0), Qt::AlignCenter | Qt::TextWordWrap, heading);
     }
     top += headHeight;
     const qreal rowHeight = line * 1.4;
     for (int r = 0; r < SummaryTable::rowCount; ++r) {
         QFont rowFont = font;
         rowFont.setBold(r == SummaryTable::yearRow);
-        painter.setFont(rowFont);
         for (int c = 0; c < SummaryTable::ColumnCount; ++c) {
             const QRectF cell = columnRect(c, top, rowHeight);
             painter.drawRect(cell);
             const Qt::Alignment align = c == SummaryTable::Month ? Qt::AlignLeft : Qt::AlignRight;
-            painter.drawText(cell.adjusted(pad, 0, -pad, 0), align | Qt::AlignVCenter, table.text(r, c));
+            const QString text = table.text(r, c);
+            // A figure keeps its blank before " %" on one line.
+            QString whole = text;
+            whole.replace(QLatin1Char(' '), QChar(0xA0));
+            painter.setFont(fitted(rowFont, whole, cell.width() - 2 * pad, painter.device()));
+            painter.drawText(cell.adjusted(pad, 0, -pad, 0), align | Qt::AlignVCenter, text);
         }
         top += rowHeight;
     }
