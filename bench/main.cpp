@@ -10,6 +10,7 @@
 #include "backup/BackupFolder.h"
 #include "backup/BackupWriter.h"
 #include "data/Books.h"
+#include "data/BusinessSummary.h"
 #include "data/Connection.h"
 #include "data/DataFolder.h"
 #include "data/file/Database.h"
@@ -449,6 +450,33 @@ int main(int argc, char *argv[])
                   2.0);
         out << "recapitulation peak memory growth: " << growth / 1024.0 << " MB\n";
         registry.unloadAll();
+    }
+
+    // The owner's overview over the same stays and a million purchases,
+    // every year they span (2000 to 2024) chosen.
+    out << "making 1,000,000 purchases...\n";
+    out.flush();
+    BenchData::purchases(1000000);
+    {
+        QList<int> years;
+        for (int y = 2000; y <= 2024; ++y)
+            years << y;
+        Connection c = Books::openFile(DataFolder::databasePath());
+        table.add(QStringLiteral("Owner's overview figures, 1,000,000 stays and 1,000,000 purchases"), nullptr,
+                  [&] { g_sink += BusinessSummary::read(c, years).year(2004).income; },
+                  [&] {
+                      // The store's own grouped sums of the same columns.
+                      QSqlQuery q(c.database());
+                      q.exec(QStringLiteral("SELECT substr(Checkout, 1, 7), count(*), sum(JumlahOrang), sum(Lama),"
+                                            " sum(Lama * JumlahOrang * HargaSewa), sum(Pengeluaran) FROM Transaksi"
+                                            " GROUP BY 1"));
+                      while (q.next())
+                          g_sink += q.value(4).toLongLong();
+                      q.exec(QStringLiteral("SELECT substr(Tanggal, 1, 7), Jenis, sum(Total) FROM Pembelian GROUP BY 1, 2"));
+                      while (q.next())
+                          g_sink += q.value(2).toLongLong();
+                  },
+                  2.0);
     }
 
     if (parser.isSet(serverOption))

@@ -67,6 +67,12 @@ public:
     virtual bool beginSnapshot(QSqlDatabase &db) const = 0;
 
     virtual TransaksiTotals totals(const QSqlDatabase &db) const = 0;
+    // SQL for the year and month of a date column (quoted) as one whole
+    // number, year x 100 + month; null for an empty field.
+    virtual QString monthOf(const QString &column) const = 0;
+    // SQL for a number column (quoted) as the reports read it: a whole
+    // number, a fraction rounded to the nearest, a half to the even one.
+    virtual QString wholeOf(const QString &column) const = 0;
 
     // A failure of a statement, in the program's numbers and words.
     virtual DataError error(const QSqlDatabase &db, const QSqlError &error, const QString &context) const = 0;

@@ -1,5 +1,7 @@
 #include "export/WorkbookExport.h"
 
+#include "export/CNumbers.h"
+
 #include "data/Connection.h"
 #include "data/DataError.h"
 #include "data/Schema.h"
@@ -25,7 +27,6 @@
 #include <xlsxwriter.h>
 
 #if defined(Q_OS_UNIX)
-#include <locale.h>
 #endif
 
 namespace {
@@ -71,40 +72,6 @@ bool isNumber(const QVariant &value)
         return false;
     }
 }
-
-// The library writes numbers with the C library's printf, which follows the
-// process's locale: under id_ID "18750.25" would come out as "18750,25", a
-// number no spreadsheet reads. While one lives, the thread that writes the
-// workbook formats numbers the C way.
-class CNumbers
-{
-public:
-    CNumbers()
-    {
-#if defined(Q_OS_UNIX)
-        m_c = newlocale(LC_NUMERIC_MASK, "C", duplocale(uselocale(nullptr)));
-        if (m_c)
-            m_previous = uselocale(m_c);
-#endif
-    }
-    ~CNumbers()
-    {
-#if defined(Q_OS_UNIX)
-        if (m_c) {
-            uselocale(m_previous);
-            freelocale(m_c);
-        }
-#endif
-    }
-    CNumbers(const CNumbers &) = delete;
-    CNumbers &operator=(const CNumbers &) = delete;
-
-private:
-#if defined(Q_OS_UNIX)
-    locale_t m_c = nullptr;
-    locale_t m_previous = nullptr;
-#endif
-};
 
 // A field's value as the writing thread needs it, decided by the reading one.
 struct Cell

@@ -5,7 +5,10 @@
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+
+class QPagedPaintDevice;
 
 // The system's printers. A text is printed as one document in one font on
 // the sheet given; a new sheet starts when one is full.
@@ -28,6 +31,12 @@ public:
     // Returns the failure, if any: a queue that would not print the job
     // (stopped, or refusing jobs) fails before anything is sent.
     virtual std::optional<Failure> printText(const PrintedText &text, const QPageLayout &sheet) = 0;
+    // Draws the sheets of a document on the sheet given; false from paint
+    // when the drawing failed.
+    using Paint = std::function<bool(QPagedPaintDevice &)>;
+    // Prints the sheets paint draws as one document, as printText does.
+    // Returns the failure, if any.
+    virtual std::optional<Failure> printSheets(const QString &title, const QPageLayout &sheet, const Paint &paint) = 0;
 
     // Error number and description of a printer that fails.
     static Failure printerFailure(const QString &detail);

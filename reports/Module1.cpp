@@ -36,26 +36,29 @@ QString digits(double number, const QString &pattern)
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(std::round(number), 'f', 0);
 }
+
+// The value's number when it is a number or a text that reads as one.
+std::optional<double> numberOf(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return std::nullopt;
+    if (isNumber(value))
+        return value.toDouble();
+    return TextForms::parseNumber(value.toString());
+}
 } // namespace
 
 std::optional<QString> Module1::formatted(const QVariant &value, const QString &pattern)
 {
-    if (value.isNull() || !value.isValid())
-        return std::nullopt;
-    if (isNumber(value)) {
-        const double number = value.toDouble();
-        if (!(number > 0))
-            return std::nullopt;
-        return digits(number, pattern);
-    }
-    const QString text = value.toString();
-    if (text.isEmpty())
-        return std::nullopt;
-    if (const std::optional<double> number = TextForms::parseNumber(text)) {
+    if (const std::optional<double> number = numberOf(value)) {
         if (!(*number > 0))
             return std::nullopt;
         return digits(*number, pattern);
     }
+    // Any other text counts as above zero and stays as it is.
+    const QString text = value.toString();
+    if (text.isEmpty())
+        return std::nullopt;
     return text;
 }
 
@@ -77,7 +80,12 @@ QString Module1::RataKiri(const QVariant &value, const QString &pattern)
 
 QString Module1::RataKanan(const QVariant &value, const QString &pattern)
 {
-    const QString text = formatted(value, pattern).value_or(QStringLiteral("0"));
+    QString text = formatted(value, pattern).value_or(QStringLiteral("0"));
+    // A loss is shown as a loss: the sign before the digits, in the same
+    // field. What rounds to no whole unit shows as "0".
+    const std::optional<double> number = numberOf(value);
+    if (number && *number < 0 && std::round(-*number) > 0)
+        text = QLatin1Char('-') + digits(-*number, pattern);
     return QString(padding(text, pattern), QLatin1Char(' ')) + text;
 }
 

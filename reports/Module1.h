@@ -13,8 +13,9 @@ public:
     // "#,###,###"); blanks only when the value is not above zero. Throws
     // ReportError::invalidArgument() when the value is wider than the field.
     static QString RataKiri(const QVariant &value, const QString &pattern);
-    // The value right-aligned in a field as wide as the pattern; "0" in the
-    // last place when the value is not above zero. Throws like RataKiri.
+    // The value right-aligned in a field as wide as the pattern; a negative
+    // value as "-" and its digits, "0" in the last place when the value is
+    // zero, empty or null. Throws like RataKiri, the sign counted.
     static QString RataKanan(const QVariant &value, const QString &pattern);
     // Whether the system has a default printer.
     static bool AdaPrinter();

@@ -25,9 +25,9 @@ void Recapitulation::add(const BarisLaporan &row)
     m_balance += row.Saldo;
 }
 
-QString Recapitulation::text(const QDate &today) const
+QString Recapitulation::text(const QDate &today, const QDate &monthDay) const
 {
-    const QString month = today.toString(QStringLiteral("MM/yyyy"));
+    const QString month = monthDay.toString(QStringLiteral("MM/yyyy"));
     return rule(QLatin1Char('-'), 107) + kEnd
            + blanks(27) + QStringLiteral("LAPORAN REKAPITULASI PENGINAPAN RERAR MERBALUNTA KALISOR") + kEnd
            + blanks(40) + QStringLiteral("BULAN: ") + month + QStringLiteral(" ") + kEnd

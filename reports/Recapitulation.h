@@ -17,7 +17,9 @@ public:
 
     // The whole text for a build on the given day; the last line has no line
     // end. Throws ReportError when a sum does not fit its field.
-    QString text(const QDate &today) const;
+    QString text(const QDate &today) const { return text(today, today); }
+    // The same headed by the month of the given day.
+    QString text(const QDate &today, const QDate &month) const;
 
     qint64 income() const { return m_income; }
     qint64 expenses() const { return m_expenses; }

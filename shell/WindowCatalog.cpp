@@ -6,6 +6,7 @@
 #include "records/frmtransaksi.h"
 #include "reports/frmcetaklap.h"
 #include "reports/frmlaprek.h"
+#include "reports/frmringkasan.h"
 #include "search/frminfo.h"
 #include "search/frminfo2.h"
 #include "shell/frmabout.h"
@@ -23,4 +24,5 @@ void WindowCatalog::registerAll()
     r.registerWindow(QStringLiteral("frminfo2"), [] { return new frminfo2; });
     r.registerWindow(QStringLiteral("frmcetaklap"), [] { return new frmcetaklap; });
     r.registerWindow(QStringLiteral("frmlaprek"), [] { return new frmlaprek; });
+    r.registerWindow(QStringLiteral("frmringkasan"), [] { return new frmringkasan; });
 }

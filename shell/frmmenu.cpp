@@ -66,6 +66,7 @@ frmmenu::frmmenu(QWidget *parent) : QMainWindow(parent)
     laporan->setObjectName(QStringLiteral("mnlaporan"));
     addShowItem(laporan, QStringLiteral("mncetaktrans"), QStringLiteral("Cetak Transaksi"), QStringLiteral("frmcetaklap"));
     addShowItem(laporan, QStringLiteral("mnRekapitulasi"), QStringLiteral("Cetak Rekapitulasi"), QStringLiteral("frmlaprek"));
+    addShowItem(laporan, QStringLiteral("mnRingkasan"), QStringLiteral("Ringkasan &Usaha"), QStringLiteral("frmringkasan"));
 
     QMenu *utilitas = UtilitasMenu::addTo(menuBar());
     QAction *export_ = utilitas->addAction(QStringLiteral("&Ekspor ke Excel..."));

@@ -214,3 +214,22 @@ TransaksiTotals FileStore::totals(const QSqlDatabase &database) const
         throw storeError(db);
     return t;
 }
+
+QString FileStore::monthOf(const QString &column) const
+{
+    // Days are kept as yyyy-MM-dd texts.
+    return QStringLiteral("(CAST(substr(%1, 1, 4) AS INTEGER) * 100 + CAST(substr(%1, 6, 2) AS INTEGER))").arg(column);
+}
+
+QString FileStore::wholeOf(const QString &column) const
+{
+    // A real is cut towards zero and then moved by what was cut: more than
+    // a half away from zero, exactly a half to the even neighbour (an odd
+    // whole part moves by its own remainder, which carries its sign).
+    return QStringLiteral("(CASE WHEN typeof(%1) = 'real' THEN CAST(%1 AS INTEGER) + CASE"
+                          " WHEN %1 - CAST(%1 AS INTEGER) > 0.5 THEN 1"
+                          " WHEN %1 - CAST(%1 AS INTEGER) < -0.5 THEN -1"
+                          " WHEN abs(%1 - CAST(%1 AS INTEGER)) = 0.5 THEN CAST(%1 AS INTEGER) % 2"
+                          " ELSE 0 END ELSE %1 END)")
+        .arg(column);
+}

@@ -27,6 +27,8 @@ public:
     QString sameAs() const override { return QStringLiteral("IS"); }
     bool beginSnapshot(QSqlDatabase &db) const override;
     TransaksiTotals totals(const QSqlDatabase &db) const override;
+    QString monthOf(const QString &column) const override;
+    QString wholeOf(const QString &column) const override;
     DataError error(const QSqlDatabase &db, const QSqlError &error, const QString &context) const override;
     bool isLost(const QSqlDatabase &) const override { return false; }
 };

@@ -346,6 +346,18 @@ TransaksiTotals ServerStore::totals(const QSqlDatabase &database) const
     return t;
 }
 
+QString ServerStore::monthOf(const QString &column) const
+{
+    return QStringLiteral("(CAST(EXTRACT(YEAR FROM %1) AS integer) * 100 + CAST(EXTRACT(MONTH FROM %1) AS integer))")
+        .arg(column);
+}
+
+QString ServerStore::wholeOf(const QString &column) const
+{
+    // round() of a double precision rounds a half to the even neighbour.
+    return QStringLiteral("CAST(round(CAST(%1 AS double precision)) AS bigint)").arg(column);
+}
+
 bool ServerStore::isLost(const QSqlDatabase &db) const
 {
     if (!db.isOpen())

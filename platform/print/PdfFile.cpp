@@ -10,6 +10,15 @@
 std::optional<QString> PdfFile::write(const QString &fileName, const PrintLayout &layout, const QString &title,
                                       const std::function<void(int, int)> &sheetDone)
 {
+    return write(fileName, title, PrintLayout::defaultSheet(), [&](QPagedPaintDevice &writer) {
+        layout.orient(writer);
+        return !layout.paint(writer, sheetDone);
+    });
+}
+
+std::optional<QString> PdfFile::write(const QString &fileName, const QString &title, const QPageLayout &sheet,
+                                      const std::function<bool(QPagedPaintDevice &)> &paint)
+{
     const QFileInfo target(fileName);
     if (target.isDir())
         return QStringLiteral("Nama itu sudah dipakai sebuah folder.");
@@ -22,9 +31,8 @@ std::optional<QString> PdfFile::write(const QString &fileName, const PrintLayout
         QPdfWriter writer(&file.device());
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Penginapan"));
-        writer.setPageLayout(PrintLayout::defaultSheet());
-        layout.orient(writer);
-        if (layout.paint(writer, sheetDone))
+        writer.setPageLayout(sheet);
+        if (!paint(writer))
             return QStringLiteral("PDF tidak dapat dibuat.");
     }
     if (!file.commit())

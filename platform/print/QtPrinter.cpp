@@ -25,6 +25,27 @@ QStringList QtPrinter::printerNames()
 
 std::optional<Printer::Failure> QtPrinter::printText(const PrintedText &text, const QPageLayout &sheet)
 {
+    std::optional<Failure> drawn;
+    const std::optional<Failure> failure = printSheets(QStringLiteral("Penginapan"), sheet, [&](QPagedPaintDevice &printer) {
+        // Laid out as the preview and the saved PDF lay it out.
+        const PrintLayout layout(text);
+        layout.orient(printer);
+        if (const auto failure = layout.paint(printer)) {
+            switch (*failure) {
+            case PrintLayout::Failure::CannotBegin: drawn = printerFailure(QStringLiteral("printer tidak dapat dibuka")); break;
+            case PrintLayout::Failure::NewSheetFailed: drawn = printerFailure(QStringLiteral("halaman baru gagal")); break;
+            case PrintLayout::Failure::CannotFinish:
+                drawn = printerFailure(QStringLiteral("dokumen tidak dapat diselesaikan"));
+                break;
+            }
+        }
+        return !drawn;
+    });
+    return drawn ? drawn : failure;
+}
+
+std::optional<Printer::Failure> QtPrinter::printSheets(const QString &title, const QPageLayout &sheet, const Paint &paint)
+{
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return printerFailure(QStringLiteral("tidak ada printer bawaan"));
@@ -44,18 +65,8 @@ std::optional<Printer::Failure> QtPrinter::printText(const PrintedText &text, co
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(document);
     printer.setPageLayout(sheet);
-    printer.setDocName(QStringLiteral("Penginapan"));
-
-    // Laid out as the preview and the saved PDF lay it out.
-    const PrintLayout layout(text);
-    layout.orient(printer);
-    if (const auto failure = layout.paint(printer)) {
-        switch (*failure) {
-        case PrintLayout::Failure::CannotBegin: return printerFailure(QStringLiteral("printer tidak dapat dibuka"));
-        case PrintLayout::Failure::NewSheetFailed: return printerFailure(QStringLiteral("halaman baru gagal"));
-        case PrintLayout::Failure::CannotFinish:
-            return printerFailure(QStringLiteral("dokumen tidak dapat diselesaikan"));
-        }
-    }
+    printer.setDocName(title);
+    if (!paint(printer))
+        return printerFailure(QStringLiteral("dokumen tidak dapat diselesaikan"));
     return CupsJob::submit(info.printerName(), document, printer.docName(), printer.pageLayout().pageSize());
 }

@@ -38,20 +38,24 @@ inline QString receiptsExample()
     }));
 }
 
-// frmlaprek for month 03/2004; the three amounts as printed, 13 wide.
-inline QString recapitulation(const char *income, const char *expenses, const char *balance)
+// frmlaprek on 01/03/2004, for month 03/2004 unless another is given; the
+// three amounts as printed, 13 wide.
+inline QString recapitulation(const char *income, const char *expenses, const char *balance,
+                              const char *month = "03/2004")
 {
     return withLocaleGrouping(ReportFixture::lines({
                " -----------------------------------------------------------------------------------------------------------",
                "                           LAPORAN REKAPITULASI PENGINAPAN RERAR MERBALUNTA KALISOR",
-               "                                        BULAN: 03/2004 ",
+           })
+           + QStringLiteral("\r\n                                        BULAN: %1 \r\n").arg(QLatin1String(month))
+           + ReportFixture::lines({
                " -----------------------------------------------------------------------------------------------------------",
                "",
            })
            + QStringLiteral("\r\n       Pendapatan                   = Rp ") + QString::fromLatin1(income)
            + QStringLiteral("\r\n       Pengeluaran                  = Rp ") + QString::fromLatin1(expenses)
            + QStringLiteral("\r\n\r\n ------------------------------------------------------ -\r\n")
-           + QStringLiteral("       Saldo Sisa 03/2004           = Rp ") + QString::fromLatin1(balance)
+           + QStringLiteral("       Saldo Sisa %1           = Rp ").arg(QLatin1String(month)) + QString::fromLatin1(balance)
            + QStringLiteral("\r\n")
            + ReportFixture::lines({
                " ===========================================================================================================",

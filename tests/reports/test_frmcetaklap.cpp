@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(reportFile(), (text + QStringLiteral("\r\n")).toUtf8());
     }
 
-    void showsALossAsZeroButCountsIt()
+    void showsALossAsALossAndCountsIt()
     {
         add({QStringLiteral("001"), QStringLiteral("Rugi"), QStringLiteral("2004-02-28"), QStringLiteral("2004-03-01"),
              2, 1, 10000, 50000});
@@ -134,7 +134,7 @@ private slots:
              5, 2, 10000, 0});
         choose("mnSemuadata");
         const QStringList got = window->paneText().split(QStringLiteral("\r\n"));
-        QCOMPARE(got.at(9).right(31), withLocaleGrouping(QStringLiteral("   20,000     50,000          0")));
+        QCOMPARE(got.at(9), withLocaleGrouping(QStringLiteral("  1. 1    Rugi                     28/02/2004    01/03/2004    2   1   10,000     20,000     50,000    -30,000")));
         QVERIFY(got.at(12).endsWith(withLocaleGrouping(QStringLiteral("Total Besar Uang =        70,000"))));
     }
 

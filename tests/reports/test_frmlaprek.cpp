@@ -68,11 +68,11 @@ private slots:
         QCOMPARE(window()->paneText(), recapitulationExample());
     }
 
-    void showsANegativeBalanceAsZero()
+    void showsANegativeBalanceAsALoss()
     {
         add({QStringLiteral("001"), QStringLiteral("Rugi"), QStringLiteral("2004-01-05"), QString(), 1, 1, 10000, 25000});
         build();
-        QCOMPARE(window()->paneText(), recapitulation("       10,000", "       25,000", "            0"));
+        QCOMPARE(window()->paneText(), recapitulation("       10,000", "       25,000", "      -15,000"));
     }
 
     void findsNothingInAnEmptyTable()

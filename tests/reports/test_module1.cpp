@@ -30,7 +30,20 @@ private slots:
 
         const QString nine = QStringLiteral("#,###,###");
         QTest::newRow("right 0") << true << QVariant(0) << nine << QStringLiteral("        0");
-        QTest::newRow("right -250") << true << QVariant(-250) << nine << QStringLiteral("        0");
+        // A loss shows as a loss, in the same field.
+        QTest::newRow("right -250") << true << QVariant(-250) << nine << QStringLiteral("     -250");
+        QTest::newRow("right -15000 grouped") << true << QVariant(-15000.0) << nine << QStringLiteral("  -15,000");
+        QTest::newRow("right text -250") << true << QVariant(QStringLiteral("-250")) << QStringLiteral("#####")
+                                         << QStringLiteral(" -250");
+        QTest::newRow("right -1234567 fills the field") << true << QVariant(-234567) << QStringLiteral("#,###,###")
+                                                        << QStringLiteral(" -234,567");
+        QTest::newRow("right -1234567 too wide with its sign") << true << QVariant(-1234567) << nine << QString();
+        QTest::newRow("right -0.4 rounds to 0") << true << QVariant(-0.4) << QStringLiteral("###")
+                                                << QStringLiteral("  0");
+        QTest::newRow("right wide loss") << true << QVariant(qint64(-5000000000)) << QStringLiteral("#,###,###,###")
+                                         << QString();
+        QTest::newRow("right wide loss that fits") << true << QVariant(qint64(-500000000))
+                                                   << QStringLiteral("#,###,###,###") << QStringLiteral(" -500,000,000");
         QTest::newRow("right 1234567") << true << QVariant(1234567) << nine << QStringLiteral("1,234,567");
         QTest::newRow("right 1234 ungrouped") << true << QVariant(1234) << QStringLiteral("#####")
                                             << QStringLiteral(" 1234");

@@ -46,7 +46,8 @@ private slots:
         const QList<Entry> expected = {
             {"mnfile", "&File", {"mnDataTamu|Data &Tamu"}},
             {"mntransaksi", "&Transaksi", {"mnPembelian|Transaksi Pembelian", "mnZavav|Transaksi Penginapan"}},
-            {"mnlaporan", "&Laporan", {"mncetaktrans|Cetak Transaksi", "mnRekapitulasi|Cetak Rekapitulasi"}},
+            {"mnlaporan", "&Laporan", {"mncetaktrans|Cetak Transaksi", "mnRekapitulasi|Cetak Rekapitulasi",
+                                        "mnRingkasan|Ringkasan &Usaha"}},
             {"mnUtilitas", "&Utilitas", {"mnCadangkan|&Cadangkan Sekarang", "mnPulihkan|&Pulihkan dari Cadangan...",
                                          "mnFolderKedua|Folder Cadangan &Kedua...", "mnFolderData|Buka Folder &Data", "mnEksporExcel|&Ekspor ke Excel..."}},
             {"mnabout", "&About", {"mna|Programmer"}},
