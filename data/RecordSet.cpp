@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 QString typeName(FieldType type)
@@ -310,15 +312,9 @@ void RecordSet::update()
             // this record set read, so a change another program saved in
             // between is never overwritten.
             bound << m_rowids[std::size_t(m_pos)];
-            QStringList same;
-            for (int c = 0; c < columnCount(); ++c) {
-                same << QStringLiteral("%1 %2 ?").arg(TableDef::quoted(m_table.fields.at(c).name),
-                                                      m_connection->store().sameAs());
-                bound << m_original.at(std::size_t(c));
-            }
             QSqlQuery &q = prepared(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? AND %3")
                                         .arg(TableDef::quoted(m_table.name), sets.join(QStringLiteral(", ")),
-                                             same.join(QStringLiteral(" AND "))));
+                                             holds(m_original, bound)));
             for (int i = 0; i < bound.size(); ++i)
                 q.bindValue(i, bound.at(i));
             const bool written = q.exec();
@@ -395,19 +391,61 @@ void RecordSet::deleteCurrent()
     requireCurrent();
     if (m_mode != EditMode::Adding) {
         reconnectIfLost();
-        QSqlQuery &q = prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(TableDef::quoted(m_table.name)));
-        q.bindValue(0, m_rowids[std::size_t(m_pos)]);
+        // Only the row as this record set read it is deleted, so a change
+        // another program saved in between is never lost without a word.
+        const qint64 rowid = m_rowids[std::size_t(m_pos)];
+        const auto first = m_cells.cbegin() + std::ptrdiff_t(m_pos) * columnCount();
+        const std::vector<QVariant> asRead =
+            m_mode == EditMode::Editing ? m_original : std::vector<QVariant>(first, first + columnCount());
+        QVariantList bound{rowid};
+        QSqlQuery &q = prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND %2")
+                                    .arg(TableDef::quoted(m_table.name), holds(asRead, bound)));
+        for (int i = 0; i < bound.size(); ++i)
+            q.bindValue(i, bound.at(i));
         const bool deleted = q.exec();
         const QSqlError error = q.lastError();
+        const int affected = q.numRowsAffected();
         q.finish();
         if (!deleted)
             throw m_connection->error(error, QStringLiteral("Menghapus dari tabel %1").arg(m_table.name));
+        if (affected == 0)
+            showStoredInsteadOfDeleting(rowid);
     }
     m_mode = EditMode::None;
     m_rawTexts.clear();
     removeRow(m_pos);
     m_currentDeleted = true;
     emit currentChanged();
+}
+
+void RecordSet::showStoredInsteadOfDeleting(qint64 rowid)
+{
+    m_mode = EditMode::None;
+    m_rawTexts.clear();
+    if (rowExists(rowid)) {
+        readRow(rowid, m_pos);
+        emit rowChanged(m_pos);
+        emit currentChanged();
+        throw DataError(DataError::Conflict,
+                        QStringLiteral("Record ini sudah diubah di tabel %1 oleh program lain sejak dibaca, jadi "
+                                       "tidak dihapus. Yang tampil sekarang adalah isinya yang tersimpan; tekan Hapus "
+                                       "lagi bila record ini memang mau dihapus.")
+                            .arg(m_table.name));
+    }
+    removeRow(m_pos);
+    setCurrent(count() == 0 ? 0 : std::min(m_pos, count() - 1));
+    throw DataError(DataError::NoCurrentRecord,
+                    QStringLiteral("Record ini sudah dihapus dari tabel %1 oleh program lain.").arg(m_table.name));
+}
+
+QString RecordSet::holds(const std::vector<QVariant> &values, QVariantList &bound) const
+{
+    QStringList same;
+    for (int c = 0; c < columnCount(); ++c) {
+        same << QStringLiteral("%1 %2 ?").arg(TableDef::quoted(m_table.fields.at(c).name), m_connection->store().sameAs());
+        bound << values.at(std::size_t(c));
+    }
+    return same.join(QStringLiteral(" AND "));
 }
 
 int RecordSet::columnOf(const QString &field) const

@@ -91,6 +91,12 @@ private:
     void readRow(qint64 rowid, int row);
     void writePendingBeforeMove();
     void setCurrent(int pos);
+    // The current row changed or went since it was read: shows it as
+    // stored (or drops it) and throws the refusal.
+    [[noreturn]] void showStoredInsteadOfDeleting(qint64 rowid);
+    // The condition that a row holds these values in its fields (two nulls
+    // count as equal); the values are appended to bound.
+    QString holds(const std::vector<QVariant> &values, QVariantList &bound) const;
     void removeRow(int row);
     // A statement prepared once per connection and kept for reuse.
     QSqlQuery &prepared(const QString &sql);
