@@ -92,6 +92,7 @@ void RecordSet::close()
     m_pos = -1;
     m_currentDeleted = false;
     m_mode = EditMode::None;
+    m_newRowKey = 0;
     m_rawTexts.clear();
     emit wasReset();
     emit currentChanged();
@@ -135,6 +136,7 @@ void RecordSet::load()
     m_rowids.clear();
     m_rawTexts.clear();
     m_mode = EditMode::None;
+    m_newRowKey = 0;
     m_currentDeleted = false;
     const int columns = columnCount();
     while (q.next()) {
@@ -232,6 +234,7 @@ void RecordSet::addNew()
     m_cells.resize(m_cells.size() + std::size_t(columnCount()));
     emit rowInserted();
     m_mode = EditMode::Adding;
+    m_newRowKey = 0;
     m_dirty.assign(std::size_t(columnCount()), false);
     m_rawTexts.clear();
     setCurrent(row);
@@ -251,7 +254,11 @@ void RecordSet::update()
                             .arg(m_rawTexts.value(column), f.name, typeName(f.type)));
     }
 
-    if (m_mode == EditMode::Adding) {
+    if (m_mode == EditMode::Adding && m_newRowKey != 0 && rowExists(m_newRowKey)) {
+        // An earlier Simpan of this row reached the server, but its answer
+        // was lost on the way: the row is saved, and is not written again.
+        m_rowids[std::size_t(m_pos)] = m_newRowKey;
+    } else if (m_mode == EditMode::Adding) {
         // A row that takes a serial number from the store is written in one
         // transaction with the counter that gives it.
         std::unique_ptr<WriteTransaction> transaction;
@@ -259,6 +266,15 @@ void RecordSet::update()
         QStringList values;
         QVariantList bound;
         const Store &store = m_connection->store();
+        // The row's key is taken once, before the first try, so a later try
+        // can tell whether an earlier one reached the store.
+        if (m_newRowKey == 0)
+            m_newRowKey = store.newRowKey(m_connection->database(), m_table);
+        if (m_newRowKey != 0) {
+            names << QStringLiteral("rowid");
+            values << QStringLiteral("?");
+            bound << m_newRowKey;
+        }
         for (int c = 0; c < columnCount(); ++c) {
             const FieldDef &f = m_table.fields.at(c);
             const QVariant &v = cell(m_pos, c);
@@ -293,8 +309,13 @@ void RecordSet::update()
             rowid = q.value(0).toLongLong();
         const QSqlError error = q.lastError();
         q.finish();
-        if (!written)
-            throw m_connection->error(error, QStringLiteral("Menyimpan ke tabel %1").arg(m_table.name));
+        if (!written) {
+            const DataError refused = m_connection->error(error, QStringLiteral("Menyimpan ke tabel %1").arg(m_table.name));
+            // The key is there already: an earlier try arrived after all.
+            if (refused.number() != DataError::KeyViolation || m_newRowKey == 0 || !rowExists(m_newRowKey))
+                throw refused;
+            rowid = m_newRowKey;
+        }
         if (transaction)
             transaction->commit();
         m_rowids[std::size_t(m_pos)] = rowid;
@@ -323,7 +344,10 @@ void RecordSet::update()
             q.finish();
             if (!written)
                 throw m_connection->error(error, QStringLiteral("Menyimpan ke tabel %1").arg(m_table.name));
-            if (affected == 0) {
+            const auto first = m_cells.cbegin() + std::ptrdiff_t(m_pos) * columnCount();
+            // No row changed because an earlier try whose answer was lost
+            // wrote this very change: it is saved.
+            if (affected == 0 && !rowHolds(m_rowids[std::size_t(m_pos)], std::vector<QVariant>(first, first + columnCount()))) {
                 if (rowExists(m_rowids[std::size_t(m_pos)]))
                     throw DataError(DataError::Conflict,
                                     QStringLiteral("Record ini sudah diubah di tabel %1 oleh program lain sejak dibaca. "
@@ -335,6 +359,7 @@ void RecordSet::update()
         }
     }
     m_mode = EditMode::None;
+    m_newRowKey = 0;
     m_rawTexts.clear();
     readRow(m_rowids[std::size_t(m_pos)], m_pos);
     emit rowChanged(m_pos);
@@ -357,6 +382,20 @@ bool RecordSet::rowExists(qint64 rowid)
 {
     QSqlQuery &q = prepared(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(TableDef::quoted(m_table.name)));
     q.bindValue(0, rowid);
+    if (!q.exec())
+        throw m_connection->error(q.lastError(), QStringLiteral("Membaca tabel %1").arg(m_table.name));
+    const bool found = q.next();
+    q.finish();
+    return found;
+}
+
+bool RecordSet::rowHolds(qint64 rowid, const std::vector<QVariant> &values)
+{
+    QVariantList bound{rowid};
+    QSqlQuery &q = prepared(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND %2")
+                                .arg(TableDef::quoted(m_table.name), holds(values, bound)));
+    for (int i = 0; i < bound.size(); ++i)
+        q.bindValue(i, bound.at(i));
     if (!q.exec())
         throw m_connection->error(q.lastError(), QStringLiteral("Membaca tabel %1").arg(m_table.name));
     const bool found = q.next();
@@ -412,6 +451,7 @@ void RecordSet::deleteCurrent()
             showStoredInsteadOfDeleting(rowid);
     }
     m_mode = EditMode::None;
+    m_newRowKey = 0;
     m_rawTexts.clear();
     removeRow(m_pos);
     m_currentDeleted = true;

@@ -88,6 +88,8 @@ private:
     void reconnectIfLost();
     void startEditing();
     bool rowExists(qint64 rowid);
+    // Whether the row is stored holding exactly these values.
+    bool rowHolds(qint64 rowid, const std::vector<QVariant> &values);
     void readRow(qint64 rowid, int row);
     void writePendingBeforeMove();
     void setCurrent(int pos);
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<Connection> m_connection;
     std::vector<QVariant> m_cells; // row after row
     std::vector<qint64> m_rowids;  // 0 for the pending new row
+    qint64 m_newRowKey = 0;        // the key the pending new row is written with, once taken
     int m_pos = -1;
     bool m_currentDeleted = false;
     EditMode m_mode = EditMode::None;

@@ -76,10 +76,7 @@ QStringList ServerCopy::copy(const QString &filePath, const QString &uri)
             return error;
         };
         try {
-            ServerStore::configure(db, uri);
-            if (!db.open())
-                throw DataError(DataError::ConnectionLost,
-                                QStringLiteral("Tidak dapat terhubung ke %1.").arg(store.describe()));
+            store.connect(db);
             if (!db.transaction())
                 throw serverFail(db.lastError());
             QSqlQuery q(db);
