@@ -124,8 +124,8 @@ bool ServerAddress::mentionsPassword(const QString &uri)
 
 QString ServerAddress::passwordNotice()
 {
-    return QStringLiteral("Kata sandi server tertulis di alamat server. Kata sandi itu dipakai, tetapi setiap pengguna "
-                          "komputer ini dapat melihatnya selama program berjalan. Simpan kata sandi di berkas "
+    return QStringLiteral("Kata sandi server tertulis di alamat server. Kata sandi itu dipakai, tetapi pengguna lain "
+                          "komputer ini dapat melihatnya saat program dimulai. Simpan kata sandi di berkas "
                           "~/.pgpass (satu baris server:port:database:pengguna:kata sandi, hak akses 600) dan "
                           "hapus dari alamat server.");
 }
