@@ -28,20 +28,30 @@ struct AnswerWatch::Shared
 namespace {
 
 // One thread looks at every watched connection a few times a second; it
-// runs while any connection is watched.
-std::mutex g_mutex;
-std::condition_variable g_wake;
-std::vector<AnswerWatch *> g_watches;
-std::thread g_thread;
-unsigned g_generation = 0;
+// runs while any connection is watched. What it shares is never destroyed,
+// so a connection still open when the program ends does no harm.
+struct Watching
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::vector<AnswerWatch *> watches;
+    unsigned generation = 0;
+};
+
+Watching &watching()
+{
+    static Watching *const shared = new Watching;
+    return *shared;
+}
 
 void watchAll(unsigned generation)
 {
-    std::unique_lock<std::mutex> lock(g_mutex);
-    while (generation == g_generation && !g_watches.empty()) {
-        for (AnswerWatch *watch : g_watches)
+    Watching &w = watching();
+    std::unique_lock<std::mutex> lock(w.mutex);
+    while (generation == w.generation && !w.watches.empty()) {
+        for (AnswerWatch *watch : w.watches)
             watch->check();
-        g_wake.wait_for(lock, std::chrono::milliseconds(200));
+        w.wake.wait_for(lock, std::chrono::milliseconds(200));
     }
 }
 
@@ -97,31 +107,28 @@ AnswerWatch::AnswerWatch(pg_conn *connection, int limitMs) : m_limitMs(limitMs)
         m_shared.reset();
         return;
     }
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_watches.push_back(this);
-    if (g_watches.size() == 1) {
-        if (g_thread.joinable())
-            g_thread.detach(); // ends by itself: its generation is over
-        g_thread = std::thread(watchAll, ++g_generation);
-    }
+    Watching &w = watching();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    w.watches.push_back(this);
+    // The thread of an earlier round ends by itself: its generation is over.
+    if (w.watches.size() == 1)
+        std::thread(watchAll, ++w.generation).detach();
 }
 
 AnswerWatch::~AnswerWatch()
 {
     if (!m_shared)
         return;
-    std::thread ending;
+    Watching &w = watching();
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        g_watches.erase(std::remove(g_watches.begin(), g_watches.end(), this), g_watches.end());
-        if (g_watches.empty()) {
-            ++g_generation;
-            ending = std::move(g_thread);
-        }
+        // The thread looks at a watch only under this lock: once out of
+        // the list, this one is never looked at again.
+        std::lock_guard<std::mutex> lock(w.mutex);
+        w.watches.erase(std::remove(w.watches.begin(), w.watches.end(), this), w.watches.end());
+        if (w.watches.empty())
+            ++w.generation;
     }
-    g_wake.notify_all();
-    if (ending.joinable())
-        ending.join();
+    w.wake.notify_all();
 }
 
 bool AnswerWatch::cut() const
