@@ -160,20 +160,29 @@ private slots:
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("user");
         QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("options");
         QTest::addColumn<QString>("words");
-        QTest::newRow("database missing") << QStringLiteral("tidak_ada") << QString() << true << QStringLiteral("database itu tidak ada");
-        QTest::newRow("user unknown") << QString() << QStringLiteral("bukan_kasir") << true << QStringLiteral("kata sandinya ditolak");
-        QTest::newRow("unreachable") << QString() << QString() << false << QStringLiteral("server tidak dapat dicapai");
+        QTest::newRow("database missing") << QStringLiteral("tidak_ada") << QString() << true << QString()
+                                          << QStringLiteral("database itu tidak ada");
+        QTest::newRow("user unknown") << QString() << QStringLiteral("bukan_kasir") << true << QString()
+                                      << QStringLiteral("kata sandinya ditolak");
+        QTest::newRow("unreachable") << QString() << QString() << false << QString()
+                                     << QStringLiteral("server tidak dapat dicapai");
+        // The test server speaks no SSL; the CA's path holds ';' and a blank.
+        QTest::newRow("SSL refused") << QString() << QString() << true
+                                     << QStringLiteral("?sslmode=verify-full&sslrootcert=ca%3Bdir/my%20ca.crt")
+                                     << QStringLiteral("sertifikat atau SSL ditolak");
     }
     void realRefusalsAreToldByTheirReason()
     {
         QFETCH(QString, database);
         QFETCH(QString, user);
         QFETCH(bool, reachable);
+        QFETCH(QString, options);
         QFETCH(QString, words);
         if (!TestPlatform::onServer())
             QSKIP("Needs the test server.");
-        QString address = TestServer::overLoopback(platform->server(), reachable ? TestServer::port() : 1);
+        QString address = TestServer::overLoopback(platform->server(), reachable ? TestServer::port() : 1) + options;
         if (!database.isEmpty())
             address.replace(ServerStore::databaseName(platform->server()), database);
         if (!user.isEmpty())
