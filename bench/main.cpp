@@ -140,9 +140,13 @@ void onServer(const QString &uri, Work work)
     const QString name = QStringLiteral("bench-server-reference");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        ServerStore::configure(db, uri);
-        if (!db.open())
-            qFatal("server: %s", qPrintable(db.lastError().text()));
+        try {
+            ServerStore(uri).connect(db);
+        } catch (const DataError &e) {
+            qFatal("server: %s", e.what());
+        }
+        // Filling a million rows takes longer than a desk's statement may.
+        QSqlQuery(db).exec(QStringLiteral("SET statement_timeout = 0"));
         work(db);
         db.close();
     }

@@ -2,6 +2,7 @@
 
 #include "data/DataFolder.h"
 #include "data/file/FileStore.h"
+#include "data/server/ServerAddress.h"
 #include "data/server/ServerStore.h"
 
 namespace {
@@ -46,4 +47,9 @@ QString Books::description()
         return QStringLiteral("berkas di PC ini");
     return QStringLiteral("server %1, database %2")
         .arg(ServerStore::serverName(g_server), ServerStore::databaseName(g_server));
+}
+
+bool Books::addressHoldsPassword()
+{
+    return ServerAddress::mentionsPassword(g_server);
 }

@@ -41,4 +41,7 @@ public:
     // The books as the clerk knows them, never with a password: "berkas di
     // PC ini", "server kantor, database penginapan".
     static QString description();
+    // Whether the server's address was given with its password written in
+    // it (which belongs in ~/.pgpass).
+    static bool addressHoldsPassword();
 };

@@ -6,10 +6,12 @@
 #include "data/TextForms.h"
 #include "data/WriteTransaction.h"
 
-#include <algorithm>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -59,6 +61,7 @@ void RecordSet::close()
     m_pos = -1;
     m_currentDeleted = false;
     m_mode = EditMode::None;
+    m_newRowKey = 0;
     m_rawTexts.clear();
     emit wasReset();
     emit currentChanged();
@@ -102,6 +105,7 @@ void RecordSet::load()
     m_rowids.clear();
     m_rawTexts.clear();
     m_mode = EditMode::None;
+    m_newRowKey = 0;
     m_currentDeleted = false;
     const int columns = columnCount();
     while (q.next()) {
@@ -199,6 +203,7 @@ void RecordSet::addNew()
     m_cells.resize(m_cells.size() + std::size_t(columnCount()));
     emit rowInserted();
     m_mode = EditMode::Adding;
+    m_newRowKey = 0;
     m_dirty.assign(std::size_t(columnCount()), false);
     m_rawTexts.clear();
     setCurrent(row);
@@ -218,21 +223,35 @@ void RecordSet::update()
                             .arg(m_rawTexts.value(column), f.name, typeName(f.type)));
     }
 
-    if (m_mode == EditMode::Adding) {
+    if (m_mode == EditMode::Adding && m_newRowKey != 0 && rowExists(m_newRowKey)) {
+        // An earlier Simpan of this row reached the server, but its answer
+        // was lost on the way: the row is saved, and is not written again.
+        m_rowids[std::size_t(m_pos)] = m_newRowKey;
+    } else if (m_mode == EditMode::Adding) {
         // A row that takes a serial number from the store is written in one
         // transaction with the counter that gives it.
-        WriteTransaction transaction(*m_connection, QStringLiteral("Menyimpan ke tabel %1").arg(m_table.name));
+        std::optional<WriteTransaction> transaction;
+        transaction.emplace(*m_connection, QStringLiteral("Menyimpan ke tabel %1").arg(m_table.name));
         QStringList names;
         QStringList values;
         QVariantList bound;
         const Store &store = m_connection->store();
+        // The row's key is taken once, before the first try, so a later try
+        // can tell whether an earlier one reached the store.
+        if (m_newRowKey == 0)
+            m_newRowKey = store.newRowKey(m_connection->database(), m_table);
+        if (m_newRowKey != 0) {
+            names << QStringLiteral("rowid");
+            values << QStringLiteral("?");
+            bound << m_newRowKey;
+        }
         for (int c = 0; c < columnCount(); ++c) {
             const FieldDef &f = m_table.fields.at(c);
             const QVariant &v = cell(m_pos, c);
             if (v.isNull() && f.type == FieldType::Serial) {
                 names << TableDef::quoted(f.name);
                 values << QStringLiteral("?");
-                bound << store.nextSerial(transaction, m_table, f);
+                bound << store.nextSerial(*transaction, m_table, f);
                 continue;
             }
             if (v.isNull())
@@ -258,9 +277,18 @@ void RecordSet::update()
             rowid = q.value(0).toLongLong();
         const QSqlError error = q.lastError();
         q.finish();
-        if (!written)
-            throw m_connection->error(error, QStringLiteral("Menyimpan ke tabel %1").arg(m_table.name));
-        transaction.commit();
+        if (!written) {
+            const DataError refused = m_connection->error(error, QStringLiteral("Menyimpan ke tabel %1").arg(m_table.name));
+            // The failed statement has spoilt the transaction: it goes before
+            // the books are asked anything more.
+            transaction.reset();
+            // The key is there already: an earlier try arrived after all.
+            if (refused.number() != DataError::KeyViolation || m_newRowKey == 0 || !rowExists(m_newRowKey))
+                throw refused;
+            rowid = m_newRowKey;
+        } else {
+            transaction->commit();
+        }
         m_rowids[std::size_t(m_pos)] = rowid;
     } else {
         QStringList sets;
@@ -277,15 +305,9 @@ void RecordSet::update()
             // between is never overwritten.
             WriteTransaction transaction(*m_connection, QStringLiteral("Menyimpan ke tabel %1").arg(m_table.name));
             bound << m_rowids[std::size_t(m_pos)];
-            QStringList same;
-            for (int c = 0; c < columnCount(); ++c) {
-                same << QStringLiteral("%1 %2 ?").arg(TableDef::quoted(m_table.fields.at(c).name),
-                                                      m_connection->store().sameAs());
-                bound << m_original.at(std::size_t(c));
-            }
             QSqlQuery &q = prepared(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? AND %3")
                                         .arg(TableDef::quoted(m_table.name), sets.join(QStringLiteral(", ")),
-                                             same.join(QStringLiteral(" AND "))));
+                                             holds(m_original, bound)));
             for (int i = 0; i < bound.size(); ++i)
                 q.bindValue(i, bound.at(i));
             const bool written = q.exec();
@@ -294,7 +316,10 @@ void RecordSet::update()
             q.finish();
             if (!written)
                 throw m_connection->error(error, QStringLiteral("Menyimpan ke tabel %1").arg(m_table.name));
-            if (affected == 0) {
+            const auto first = m_cells.cbegin() + std::ptrdiff_t(m_pos) * columnCount();
+            // No row changed because an earlier try whose answer was lost
+            // wrote this very change: it is saved.
+            if (affected == 0 && !rowHolds(m_rowids[std::size_t(m_pos)], std::vector<QVariant>(first, first + columnCount()))) {
                 if (rowExists(m_rowids[std::size_t(m_pos)]))
                     throw DataError(DataError::Conflict,
                                     QStringLiteral("Record ini sudah diubah di tabel %1 oleh program lain sejak dibaca. "
@@ -307,6 +332,7 @@ void RecordSet::update()
         }
     }
     m_mode = EditMode::None;
+    m_newRowKey = 0;
     m_rawTexts.clear();
     readRow(m_rowids[std::size_t(m_pos)], m_pos);
     emit rowChanged(m_pos);
@@ -329,6 +355,20 @@ bool RecordSet::rowExists(qint64 rowid)
 {
     QSqlQuery &q = prepared(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(TableDef::quoted(m_table.name)));
     q.bindValue(0, rowid);
+    if (!q.exec())
+        throw m_connection->error(q.lastError(), QStringLiteral("Membaca tabel %1").arg(m_table.name));
+    const bool found = q.next();
+    q.finish();
+    return found;
+}
+
+bool RecordSet::rowHolds(qint64 rowid, const std::vector<QVariant> &values)
+{
+    QVariantList bound{rowid};
+    QSqlQuery &q = prepared(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND %2")
+                                .arg(TableDef::quoted(m_table.name), holds(values, bound)));
+    for (int i = 0; i < bound.size(); ++i)
+        q.bindValue(i, bound.at(i));
     if (!q.exec())
         throw m_connection->error(q.lastError(), QStringLiteral("Membaca tabel %1").arg(m_table.name));
     const bool found = q.next();
@@ -379,20 +419,63 @@ void RecordSet::deleteCurrent()
     if (m_mode != EditMode::Adding) {
         reconnectIfLost();
         WriteTransaction transaction(*m_connection, QStringLiteral("Menghapus dari tabel %1").arg(m_table.name));
-        QSqlQuery &q = prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(TableDef::quoted(m_table.name)));
-        q.bindValue(0, m_rowids[std::size_t(m_pos)]);
+        // Only the row as this record set read it is deleted, so a change
+        // another program saved in between is never lost without a word.
+        const qint64 rowid = m_rowids[std::size_t(m_pos)];
+        const auto first = m_cells.cbegin() + std::ptrdiff_t(m_pos) * columnCount();
+        const std::vector<QVariant> asRead =
+            m_mode == EditMode::Editing ? m_original : std::vector<QVariant>(first, first + columnCount());
+        QVariantList bound{rowid};
+        QSqlQuery &q = prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND %2")
+                                    .arg(TableDef::quoted(m_table.name), holds(asRead, bound)));
+        for (int i = 0; i < bound.size(); ++i)
+            q.bindValue(i, bound.at(i));
         const bool deleted = q.exec();
         const QSqlError error = q.lastError();
+        const int affected = q.numRowsAffected();
         q.finish();
         if (!deleted)
             throw m_connection->error(error, QStringLiteral("Menghapus dari tabel %1").arg(m_table.name));
         transaction.commit();
+        if (affected == 0)
+            showStoredInsteadOfDeleting(rowid);
     }
     m_mode = EditMode::None;
+    m_newRowKey = 0;
     m_rawTexts.clear();
     removeRow(m_pos);
     m_currentDeleted = true;
     emit currentChanged();
+}
+
+void RecordSet::showStoredInsteadOfDeleting(qint64 rowid)
+{
+    m_mode = EditMode::None;
+    m_rawTexts.clear();
+    if (rowExists(rowid)) {
+        readRow(rowid, m_pos);
+        emit rowChanged(m_pos);
+        emit currentChanged();
+        throw DataError(DataError::Conflict,
+                        QStringLiteral("Record ini sudah diubah di tabel %1 oleh program lain sejak dibaca, jadi "
+                                       "tidak dihapus. Yang tampil sekarang adalah isinya yang tersimpan; tekan Hapus "
+                                       "lagi bila record ini memang mau dihapus.")
+                            .arg(m_table.name));
+    }
+    removeRow(m_pos);
+    setCurrent(count() == 0 ? 0 : std::min(m_pos, count() - 1));
+    throw DataError(DataError::NoCurrentRecord,
+                    QStringLiteral("Record ini sudah dihapus dari tabel %1 oleh program lain.").arg(m_table.name));
+}
+
+QString RecordSet::holds(const std::vector<QVariant> &values, QVariantList &bound) const
+{
+    QStringList same;
+    for (int c = 0; c < columnCount(); ++c) {
+        same << QStringLiteral("%1 %2 ?").arg(TableDef::quoted(m_table.fields.at(c).name), m_connection->store().sameAs());
+        bound << values.at(std::size_t(c));
+    }
+    return same.join(QStringLiteral(" AND "));
 }
 
 int RecordSet::columnOf(const QString &field) const

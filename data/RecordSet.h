@@ -90,9 +90,17 @@ private:
     void reconnectIfLost();
     void startEditing();
     bool rowExists(qint64 rowid);
+    // Whether the row is stored holding exactly these values.
+    bool rowHolds(qint64 rowid, const std::vector<QVariant> &values);
     void readRow(qint64 rowid, int row);
     void writePendingBeforeMove();
     void setCurrent(int pos);
+    // The current row changed or went since it was read: shows it as
+    // stored (or drops it) and throws the refusal.
+    [[noreturn]] void showStoredInsteadOfDeleting(qint64 rowid);
+    // The condition that a row holds these values in its fields (two nulls
+    // count as equal); the values are appended to bound.
+    QString holds(const std::vector<QVariant> &values, QVariantList &bound) const;
     void removeRow(int row);
     // A statement prepared once per connection and kept for reuse.
     QSqlQuery &prepared(const QString &sql);
@@ -102,6 +110,7 @@ private:
     std::unique_ptr<Connection> m_connection;
     std::vector<QVariant> m_cells; // row after row
     std::vector<qint64> m_rowids;  // 0 for the pending new row
+    qint64 m_newRowKey = 0;        // the key the pending new row is written with, once taken
     int m_pos = -1;
     bool m_currentDeleted = false;
     EditMode m_mode = EditMode::None;

@@ -61,6 +61,11 @@ public:
     // INSERT must not return rows: its commit then happens when the
     // statement is reset, and a failure to commit would go unseen.)
     virtual QString returningRowKey() const = 0;
+    // The key a new row of table is written with, taken before the row's
+    // first INSERT, so that a save whose answer was lost can be recognised
+    // and is never written twice. 0 where the store gives the key as it
+    // writes (a save on the file never ends without an answer).
+    virtual qint64 newRowKey(const QSqlDatabase &db, const TableDef &table) const = 0;
     // The comparison that holds for two equal values and for two nulls.
     virtual QString sameAs() const = 0;
     // Starts the read transaction in which a count and the rows agree.

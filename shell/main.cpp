@@ -136,9 +136,12 @@ int main(int argc, char *argv[])
         parseArguments(parser, app); // --help and --version end here
         if (!takeDataFolder(parser))
             return 2;
-        if (exports) {
+        if (exports || copies) {
             // The books the windows would show: the file, or the server chosen.
             StoreCommands::chooseStore(parser);
+            StoreCommands::tellPasswordInAddress(parser, argc, argv);
+        }
+        if (exports) {
             return WorkbookCommand::run(parser.value(WorkbookCommand::option()));
         }
         if (backs)
@@ -178,6 +181,9 @@ int main(int argc, char *argv[])
 
     WindowCatalog::registerAll();
     WindowRegistry::instance().show(QStringLiteral("frmmenu"));
+    const QString notice = StoreCommands::tellPasswordInAddress(parser, argc, argv);
+    if (!notice.isEmpty())
+        Platform::messages().show(notice, QString(), Messages::Icon::Information);
 
     // Make the database now when it is missing; a file (or a server
     // database) that is not ours is reported and left as it is, and the

@@ -24,6 +24,7 @@ public:
     // The file's counter is a row of its own, written with the stay.
     QString nextSerial(WriteTransaction &transaction, const TableDef &table, const FieldDef &field) const override;
     QString returningRowKey() const override { return QString(); }
+    qint64 newRowKey(const QSqlDatabase &, const TableDef &) const override { return 0; }
     QString sameAs() const override { return QStringLiteral("IS"); }
     bool beginSnapshot(QSqlDatabase &db) const override;
     TransaksiTotals totals(const QSqlDatabase &db) const override;

@@ -74,10 +74,7 @@ QStringList ServerCopy::copy(const QString &filePath, const QString &uri)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         try {
-            ServerStore::configure(db, uri);
-            if (!db.open())
-                throw DataError(DataError::ConnectionLost,
-                                QStringLiteral("Tidak dapat terhubung ke %1.").arg(store.describe()));
+            store.connect(db);
             WriteTransaction transaction(store, db, QStringLiteral("Menyalin ke %1").arg(store.describe()));
             const auto serverFail = [&](const QSqlError &e) { return transaction.error(e); };
             store.lockSchema(transaction);

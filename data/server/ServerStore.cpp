@@ -1,5 +1,8 @@
 #include "data/server/ServerStore.h"
 
+#include "data/server/AnswerWatch.h"
+#include "data/server/ServerAddress.h"
+
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/TableDef.h"
@@ -10,6 +13,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <libpq-fe.h>
 
 const char *const ServerStore::serialSequence = "Transaksi_NoTransaksi_seq";
@@ -18,31 +22,14 @@ const char *const ServerStore::versionTable = "VersiSkema";
 
 namespace {
 
-// The URI's options as libpq reads them; nothing when it cannot be read.
-QList<QPair<QString, QString>> uriOptions(const QString &uri, QString *problem)
+// The address's server or database name; empty when it cannot be read.
+QString addressValue(const QString &uri, const QString &keyword)
 {
-    QList<QPair<QString, QString>> options;
-    char *message = nullptr;
-    PQconninfoOption *parsed = PQconninfoParse(uri.toUtf8().constData(), &message);
-    if (!parsed) {
-        if (problem)
-            *problem = message ? QString::fromUtf8(message).trimmed() : QString();
-        PQfreemem(message);
-        return options;
+    try {
+        return ServerAddress(uri).value(keyword);
+    } catch (const DataError &) {
+        return QString();
     }
-    for (PQconninfoOption *o = parsed; o->keyword; ++o)
-        if (o->val && *o->val)
-            options.append({QString::fromUtf8(o->keyword), QString::fromUtf8(o->val)});
-    PQconninfoFree(parsed);
-    return options;
-}
-
-QString uriOption(const QString &uri, const char *keyword)
-{
-    for (const auto &o : uriOptions(uri, nullptr))
-        if (o.first == QLatin1String(keyword))
-            return o.second;
-    return QString();
 }
 
 // A value in libpq's key=value form.
@@ -52,6 +39,46 @@ QString quotedOption(QString value)
     value.replace(QLatin1Char('\''), QStringLiteral("\\'"));
     return QLatin1Char('\'') + value + QLatin1Char('\'');
 }
+
+// The environment variable libpq reads for an option; empty when none.
+QByteArray environmentOf(const QString &keyword)
+{
+    QByteArray name;
+    PQconninfoOption *defaults = PQconndefaults();
+    for (PQconninfoOption *o = defaults; o && o->keyword; ++o)
+        if (keyword == QLatin1String(o->keyword) && o->envvar)
+            name = o->envvar;
+    PQconninfoFree(defaults);
+    return name;
+}
+
+// Environment variables set while a connection opens, as they were before
+// afterwards. Qt's driver turns every ';' of its connect options into a
+// blank, so a value that holds one reaches libpq this way, unchanged.
+class OpeningEnvironment
+{
+public:
+    OpeningEnvironment() = default;
+    OpeningEnvironment(const OpeningEnvironment &) = delete;
+    OpeningEnvironment &operator=(const OpeningEnvironment &) = delete;
+    ~OpeningEnvironment()
+    {
+        for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
+            if (it->second.isNull())
+                qunsetenv(it->first.constData());
+            else
+                qputenv(it->first.constData(), it->second);
+        }
+    }
+    void set(const QByteArray &name, const QString &value)
+    {
+        m_saved.append({name, qEnvironmentVariableIsSet(name.constData()) ? qgetenv(name.constData()) : QByteArray()});
+        qputenv(name.constData(), value.toUtf8());
+    }
+
+private:
+    QList<QPair<QByteArray, QByteArray>> m_saved;
+};
 
 QString columnType(FieldType type)
 {
@@ -73,17 +100,19 @@ ServerStore::ServerStore(const QString &uri) : Store(uri)
 {
 }
 
+ServerStore::~ServerStore() = default;
+
 QString ServerStore::serverName(const QString &uri)
 {
-    const QString host = uriOption(uri, "host");
+    const QString host = addressValue(uri, QStringLiteral("host"));
     return host.isEmpty() ? QStringLiteral("localhost") : host;
 }
 
 QString ServerStore::databaseName(const QString &uri)
 {
-    QString name = uriOption(uri, "dbname");
+    QString name = addressValue(uri, QStringLiteral("dbname"));
     if (name.isEmpty())
-        name = uriOption(uri, "user");
+        name = addressValue(uri, QStringLiteral("user"));
     if (name.isEmpty())
         name = qEnvironmentVariable("PGDATABASE", qEnvironmentVariable("PGUSER", qEnvironmentVariable("USER")));
     return name;
@@ -94,47 +123,107 @@ QString ServerStore::describe() const
     return QStringLiteral("database %1 di server %2").arg(databaseName(location()), serverName(location()));
 }
 
-void ServerStore::configure(QSqlDatabase &db, const QString &uri)
+int ServerStore::answerLimitMs()
 {
-    QString problem;
-    const auto options = uriOptions(uri, &problem);
-    if (options.isEmpty())
-        throw DataError(DataError::CannotOpen,
-                        QStringLiteral("Alamat server \"%1\" tidak dapat dibaca. Contoh yang benar: "
-                                       "postgresql://kasir@kantor/penginapan")
-                            .arg(uri));
-    QStringList rest;
-    bool timeout = false;
-    for (const auto &o : options) {
+    // Tests shorten the limits; the program's own is ten seconds.
+    static const int seconds = [] {
+        bool ok = false;
+        const int given = qEnvironmentVariableIntValue("PENGINAPAN_SERVER_LIMIT", &ok);
+        return ok && given >= 2 && given <= 60 ? given : 10;
+    }();
+    return seconds * 1000;
+}
+
+QList<QPair<QString, QString>> ServerStore::limitOptions()
+{
+    const int limit = answerLimitMs();
+    return {{QStringLiteral("connect_timeout"), QString::number(limit / 1000)},
+            {QStringLiteral("keepalives"), QStringLiteral("1")},
+            {QStringLiteral("keepalives_idle"), QString::number(std::max(1, limit / 2000))},
+            {QStringLiteral("keepalives_interval"), QString::number(std::max(1, limit / 5000))},
+            {QStringLiteral("keepalives_count"), QStringLiteral("3")},
+            {QStringLiteral("tcp_user_timeout"), QString::number(limit)}};
+}
+
+void ServerStore::connect(QSqlDatabase &db) const
+{
+    m_watch.reset();
+    const ServerAddress address(location());
+    OpeningEnvironment environment;
+    QStringList options;
+    for (const auto &o : address.options()) {
+        // These four go apart, each quoted whole by Qt's driver.
         if (o.first == QLatin1String("host"))
             db.setHostName(o.second);
-        else if (o.first == QLatin1String("port"))
-            db.setPort(o.second.toInt());
         else if (o.first == QLatin1String("dbname"))
             db.setDatabaseName(o.second);
         else if (o.first == QLatin1String("user"))
             db.setUserName(o.second);
         else if (o.first == QLatin1String("password"))
             db.setPassword(o.second);
-        else {
-            rest << o.first + QLatin1Char('=') + quotedOption(o.second);
-            timeout = timeout || o.first == QLatin1String("connect_timeout");
-        }
+        else if (!o.second.contains(QLatin1Char(';')))
+            options << o.first + QLatin1Char('=') + quotedOption(o.second);
+        else if (const QByteArray variable = environmentOf(o.first); !variable.isEmpty())
+            environment.set(variable, o.second);
+        else
+            throw DataError(DataError::CannotOpen,
+                            QStringLiteral("Pilihan %1 di alamat server memuat tanda ';', yang tidak dapat "
+                                           "diteruskan ke server.")
+                                .arg(o.first));
     }
-    if (!timeout)
-        rest << QStringLiteral("connect_timeout=15");
-    rest << QStringLiteral("application_name=penginapan");
-    db.setConnectOptions(rest.join(QLatin1Char(';')));
+    // The address's own choices stand; the program's limits fill the rest.
+    for (const auto &o : limitOptions())
+        if (!address.sets(o.first))
+            options << o.first + QLatin1Char('=') + o.second;
+    if (!address.sets(QStringLiteral("application_name")))
+        options << QStringLiteral("application_name=penginapan");
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+    if (!db.open())
+        throw refusal(db.lastError().databaseText());
+
+    if (PGconn *conn = connectionOf(db))
+        m_watch = std::make_unique<AnswerWatch>(conn, answerLimitMs() + 2000);
+    // Every statement has a time limit on the server, and so has the wait
+    // for a row another desk holds. A statement may stream rows to a window
+    // that builds a long report from them for a while, so the server gives
+    // it three times the limit on an answer; a server or link that goes
+    // silent is cut by the watch on the answer long before.
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT set_config('statement_timeout', ?, false), set_config('lock_timeout', ?, false)"));
+    q.addBindValue(QString::number(3 * answerLimitMs()));
+    q.addBindValue(QString::number(answerLimitMs() / 2));
+    if (!q.exec())
+        throw error(db, q.lastError(), QStringLiteral("Menyiapkan %1").arg(describe()));
+}
+
+DataError ServerStore::refusal(const QString &reason) const
+{
+    const QString told = ServerAddress::withoutPassword(reason.simplified(), location());
+    return DataError(DataError::ConnectionLost, QStringLiteral("Tidak dapat terhubung ke %1: %2. Jawaban libpq: %3")
+                                                    .arg(describe(), refusalWords(told), told));
+}
+
+QString ServerStore::refusalWords(const QString &reason)
+{
+    const auto says = [&reason](const char *words) { return reason.contains(QLatin1String(words), Qt::CaseInsensitive); };
+    if (says("password") || says("authentication") || (says("role") && says("does not exist")))
+        return QStringLiteral("nama pengguna atau kata sandinya ditolak server (periksa ~/.pgpass)");
+    if (says("certificate") || says("ssl"))
+        return QStringLiteral("sertifikat atau SSL ditolak (periksa sslmode, sslrootcert dan sertifikat server)");
+    if (says("database") && says("does not exist"))
+        return QStringLiteral("database itu tidak ada di server");
+    if (says("pg_hba.conf"))
+        return QStringLiteral("server tidak mengizinkan meja ini masuk (aturan pg_hba.conf server)");
+    if (says("timeout") || says("could not connect") || says("connection refused") || says("could not translate")
+        || says("no route") || says("unreachable") || says("timed out") || says("closed the connection")
+        || says("no such file"))
+        return QStringLiteral("server tidak dapat dicapai (jaringan, nama server atau port, atau server mati)");
+    return QStringLiteral("server menolak hubungan");
 }
 
 void ServerStore::open(QSqlDatabase &db) const
 {
-    configure(db, location());
-    if (!db.open())
-        throw DataError(DataError::ConnectionLost,
-                        QStringLiteral("Tidak dapat terhubung ke %1. Periksa jaringan, server, nama pengguna dan "
-                                       "kata sandinya (PGPASSWORD atau ~/.pgpass).")
-                            .arg(describe()));
+    connect(db);
     ensureSchema(db);
 }
 
@@ -296,6 +385,17 @@ QString ServerStore::nextSerial(WriteTransaction &transaction, const TableDef &,
     return q.value(0).toString();
 }
 
+qint64 ServerStore::newRowKey(const QSqlDatabase &db, const TableDef &table) const
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, 'rowid'))"));
+    q.addBindValue(TableDef::quoted(table.name));
+    if (!q.exec() || !q.next())
+        throw error(db, q.lastError(), QStringLiteral("Menyimpan ke tabel %1").arg(table.name));
+    return q.value(0).toLongLong();
+}
+
 bool ServerStore::beginSnapshot(QSqlDatabase &db) const
 {
     if (!db.transaction())
@@ -358,28 +458,58 @@ QString ServerStore::wholeOf(const QString &column) const
     return QStringLiteral("CAST(round(CAST(%1 AS double precision)) AS bigint)").arg(column);
 }
 
-bool ServerStore::isLost(const QSqlDatabase &db) const
+PGconn *ServerStore::connectionOf(const QSqlDatabase &db)
 {
-    if (!db.isOpen())
-        return true;
     const QVariant handle = db.driver()->handle();
     // libpq's PGconn is struct pg_conn.
     if (!handle.isValid()
         || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
+bool ServerStore::isLost(const QSqlDatabase &db) const
+{
+    if (!db.isOpen())
         return true;
-    PGconn *conn = *static_cast<PGconn *const *>(handle.constData());
-    return !conn || PQstatus(conn) == CONNECTION_BAD;
+    PGconn *conn = connectionOf(db);
+    if (!conn)
+        return true;
+    // Between statements, whatever the socket holds is read without
+    // waiting: a connection the server or the keepalives ended shows so now,
+    // and the next action opens it again instead of failing first.
+    if (PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) == PQTRANS_IDLE)
+        PQconsumeInput(conn);
+    return PQstatus(conn) == CONNECTION_BAD;
 }
 
 DataError ServerStore::error(const QSqlDatabase &db, const QSqlError &error, const QString &context) const
 {
     const QString state = error.nativeErrorCode();
     const QString code = state.isEmpty() ? QString() : QStringLiteral(" (kode %1)").arg(state);
+    if (m_watch && m_watch->cut())
+        return DataError(DataError::ConnectionLost,
+                         context + QStringLiteral(": %1 tidak menjawab dalam %2 detik, jadi hubungannya diputus. "
+                                                  "Data yang belum tersimpan tetap di jendela; tindakan berikutnya "
+                                                  "menyambung kembali.")
+                                       .arg(describe())
+                                       .arg(m_watch->limitMs() / 1000));
     if (isLost(db) || state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P")))
         return DataError(DataError::ConnectionLost,
                          context + QStringLiteral(": hubungan ke %1 terputus. Data yang belum tersimpan tetap di "
                                                   "jendela; tindakan berikutnya menyambung kembali.")
                                        .arg(describe())
+                             + code);
+    if (state == QLatin1String("57014"))
+        return DataError(DataError::StoreFailure,
+                         context + QStringLiteral(": server tidak selesai dalam %1 detik; coba lagi sebentar lagi")
+                                       .arg(3 * answerLimitMs() / 1000)
+                             + code);
+    if (state == QLatin1String("55P03"))
+        return DataError(DataError::Locked,
+                         context + QStringLiteral(": record ini sedang dipakai meja lain lebih dari %1 detik; coba "
+                                                  "lagi sebentar lagi")
+                                       .arg(answerLimitMs() / 2000)
                              + code);
     if (state == QLatin1String("23505"))
         return DataError(DataError::KeyViolation, context + QStringLiteral(": data ditolak karena kunci sudah ada") + code);

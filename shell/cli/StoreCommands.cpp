@@ -1,7 +1,8 @@
 #include "shell/cli/StoreCommands.h"
 
-#include "data/DataError.h"
 #include "data/Books.h"
+#include "data/DataError.h"
+#include "data/server/ServerAddress.h"
 #include "data/server/ServerCopy.h"
 #include "data/server/ServerStore.h"
 #include "data/Settings.h"
@@ -19,7 +20,7 @@ void StoreCommands::addOptions(QCommandLineParser &parser)
     parser.addOption(QCommandLineOption(
         kServer,
         QStringLiteral("Pakai buku di server PostgreSQL, bukan berkas Zavav.mdb; URI contohnya "
-                       "postgresql://kasir@kantor/penginapan (kata sandi lewat PGPASSWORD atau ~/.pgpass). "
+                       "postgresql://kasir@kantor/penginapan (kata sandi di ~/.pgpass, bukan di URI). "
                        "Tanpa pilihan ini dipakai Server di bagian [Database] berkas DIR/penginapan.ini, bila ada."),
         QStringLiteral("URI")));
     parser.addOption(copyOption());
@@ -42,6 +43,18 @@ void StoreCommands::chooseStore(const QCommandLineParser &parser)
         return;
     }
     Books::useServer(Settings::value(QStringLiteral("Database/Server")).toString().trimmed());
+}
+
+QString StoreCommands::tellPasswordInAddress(const QCommandLineParser &parser, int argc, char *argv[])
+{
+    const QString copyTarget = parser.value(copyOption());
+    if (!Books::addressHoldsPassword() && !ServerAddress::mentionsPassword(copyTarget))
+        return QString();
+    for (int i = 1; i < argc; ++i)
+        ServerAddress::hidePasswordIn(argv[i]);
+    const QString notice = ServerAddress::passwordNotice();
+    QTextStream(stderr) << QStringLiteral("penginapan: ") << notice << Qt::endl;
+    return notice;
 }
 
 int StoreCommands::run(const QCommandLineParser &parser)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QCommandLineOption;
 class QCommandLineParser;
 
@@ -14,6 +16,11 @@ public:
     static const QCommandLineOption &copyOption();
     // Chooses the server for this run, when one is given.
     static void chooseStore(const QCommandLineParser &parser);
+    // When the server address of this run (--server, penginapan.ini or
+    // --copy-to-server) holds a password: says once, on stderr, that it
+    // belongs in ~/.pgpass, and hides it in the command line the system
+    // shows (ps). Gives what was said, or nothing.
+    static QString tellPasswordInAddress(const QCommandLineParser &parser, int argc, char *argv[]);
     // Runs --copy-to-server; gives the exit code.
     static int run(const QCommandLineParser &parser);
 };

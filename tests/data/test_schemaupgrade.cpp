@@ -57,8 +57,12 @@ class TestSchemaUpgrade : public QObject
         QVariant result;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-            ServerStore::configure(db, platform->server());
-            if (db.open()) {
+            const ServerStore server(platform->server());
+            try {
+                server.connect(db);
+            } catch (const DataError &) {
+            }
+            if (db.isOpen()) {
                 QSqlQuery q(db);
                 if (q.exec(sql) && q.next())
                     result = q.value(0);

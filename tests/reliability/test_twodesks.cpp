@@ -17,6 +17,7 @@
 
 #include <QProcess>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -161,6 +162,107 @@ private slots:
         QVERIFY(WindowDriver::click(w, "cmdCancel"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("Satu Dua"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("Jl. Mawar 1"));
+    }
+
+    // Two desks act on one row, each on what it read; the second action is
+    // refused, whichever it is, and the store keeps what the first did.
+    void secondActionOnARowTheOtherDeskChangedOrDeletedIsRefused_data()
+    {
+        QTest::addColumn<bool>("firstDeletes");
+        QTest::addColumn<bool>("secondDeletes");
+        QTest::addColumn<int>("refusal");
+        QTest::newRow("changed, then deleted") << false << true << int(DataError::Conflict);
+        QTest::newRow("deleted, then changed") << true << false << int(DataError::NoCurrentRecord);
+        QTest::newRow("deleted, then deleted") << true << true << int(DataError::NoCurrentRecord);
+    }
+    void secondActionOnARowTheOtherDeskChangedOrDeletedIsRefused()
+    {
+        QFETCH(bool, firstDeletes);
+        QFETCH(bool, secondDeletes);
+        QFETCH(int, refusal);
+        TestDatabase::insertGuest(QStringLiteral("Satu"), QStringLiteral("KTP Satu"));
+        TestDatabase::insertGuest(QStringLiteral("Dua"), QStringLiteral("KTP Dua"));
+        RecordSet first(Schema::tamu());
+        RecordSet second(Schema::tamu());
+        first.open(Books::connect());
+        second.open(Books::connect());
+        const auto act = [](RecordSet &desk, bool deletes) {
+            if (deletes) {
+                desk.deleteCurrent();
+            } else {
+                desk.setText(QStringLiteral("Kota"), QStringLiteral("Malang"));
+                desk.update();
+            }
+        };
+        act(first, firstDeletes);
+        QCOMPARE(errorOf([&] { act(second, secondDeletes); }), refusal);
+        const auto stored = TestDatabase::rows(QStringLiteral("SELECT \"Nama\", \"Kota\" FROM \"Tamu\" ORDER BY rowid"));
+        QCOMPARE(stored.size(), firstDeletes ? 1 : 2);
+        QCOMPARE(stored.first().value(QStringLiteral("Nama")).toString(),
+                 firstDeletes ? QStringLiteral("Dua") : QStringLiteral("Satu"));
+        if (!firstDeletes)
+            QCOMPARE(stored.first().value(QStringLiteral("Kota")).toString(), QStringLiteral("Malang"));
+        if (secondDeletes && !firstDeletes) {
+            // The refused desk shows the row as stored, and may delete it now.
+            QCOMPARE(second.count(), 2);
+            QCOMPARE(second.text(QStringLiteral("Kota")), QStringLiteral("Malang"));
+            QCOMPARE(second.editMode(), RecordSet::EditMode::None);
+            second.deleteCurrent();
+            QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT 1 FROM \"Tamu\"")).size(), 1);
+        } else if (secondDeletes) {
+            // The row is gone from this desk as well; the next one is current.
+            QCOMPARE(second.count(), 1);
+            QCOMPARE(second.text(QStringLiteral("Nama")), QStringLiteral("Dua"));
+        }
+    }
+
+    // Another program changes or deletes the guest this desk shows; the
+    // window's Hapus says so, deletes nothing, and the grid and the boxes
+    // show the row as stored.
+    void guestWindowRefusesToDeleteARowAnotherProgramChangedOrDeleted_data()
+    {
+        QTest::addColumn<QStringList>("otherProgram");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::newRow("changed") << QStringList{QStringLiteral("Kota"), QStringLiteral("Malang")}
+                                 << QStringLiteral("Record ini sudah diubah di tabel Tamu oleh program lain sejak dibaca") << 2;
+        QTest::newRow("deleted") << QStringList{QStringLiteral("--delete")}
+                                 << QStringLiteral("Record ini sudah dihapus dari tabel Tamu oleh program lain.") << 1;
+    }
+    void guestWindowRefusesToDeleteARowAnotherProgramChangedOrDeleted()
+    {
+        QFETCH(QStringList, otherProgram);
+        QFETCH(QString, said);
+        QFETCH(int, rowsLeft);
+        TestDatabase::insertGuest(QStringLiteral("Satu"), QStringLiteral("KTP Satu"));
+        TestDatabase::insertGuest(QStringLiteral("Dua"), QStringLiteral("KTP Dua"));
+        auto *w = WindowDriver::open<frmtamu>(QStringLiteral("frmtamu"));
+        QVERIFY(w);
+        QCOMPARE(w->box(2)->text(), QStringLiteral("Satu"));
+
+        QProcess other;
+        other.start(program(QStringLiteral("reliability_rowchanger")),
+                    QStringList{platform->dataDir(), platform->server(), QStringLiteral("Satu")} + otherProgram);
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()).trimmed(), QStringLiteral("DONE"));
+
+        platform->messages.expect(Messages::Answer::Yes);
+        platform->messages.expect();
+        QVERIFY(WindowDriver::click(w, "cmdDelete"));
+        QCOMPARE(platform->messages.calls.size(), 2);
+        QVERIFY2(platform->messages.calls.at(1).text.startsWith(said), qPrintable(platform->messages.calls.at(1).text));
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT 1 FROM \"Tamu\"")).size(), rowsLeft);
+        QCOMPARE(w->grid()->model()->rowCount(), rowsLeft);
+        if (rowsLeft == 2) {
+            QCOMPARE(w->box(2)->text(), QStringLiteral("Satu"));
+            QCOMPARE(w->box(6)->text(), QStringLiteral("Malang"));
+            QCOMPARE(w->grid()->model()->index(0, Schema::tamu().indexOf(QStringLiteral("Kota"))).data().toString(),
+                     QStringLiteral("Malang"));
+        } else {
+            QCOMPARE(w->box(2)->text(), QStringLiteral("Dua"));
+        }
+        QVERIFY(WindowDriver::click(w, "cmdAdd")); // the window is usable, in Browsing
+        QVERIFY(WindowDriver::click(w, "cmdCancel"));
     }
 
     // A desk's rows are a snapshot; a requery brings the other desk's rows.

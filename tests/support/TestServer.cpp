@@ -1,5 +1,7 @@
 #include "TestServer.h"
 
+#include "data/DataError.h"
+#include "data/server/ServerAddress.h"
 #include "data/server/ServerStore.h"
 
 #include <QCoreApplication>
@@ -18,9 +20,11 @@ void onServer(const QString &sql, const QString &uri = TestServer::uri())
     const QString name = QStringLiteral("test-server");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        ServerStore::configure(db, uri);
-        if (!db.open())
-            qFatal("test server: %s", qPrintable(db.lastError().text()));
+        try {
+            ServerStore(uri).connect(db);
+        } catch (const DataError &e) {
+            qFatal("test server: %s", e.what());
+        }
         QSqlQuery q(db);
         if (!q.exec(sql))
             qFatal("test server: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
@@ -57,6 +61,20 @@ QString TestServer::uriOf(const QString &database)
     if (!m.hasMatch())
         qFatal("test server URI not understood: %s", qPrintable(uri()));
     return m.captured(1) + QLatin1Char('/') + database + m.captured(3);
+}
+
+int TestServer::port()
+{
+    return ServerAddress(uri()).value(QStringLiteral("port")).toInt();
+}
+
+QString TestServer::overLoopback(const QString &databaseUri, int port)
+{
+    const ServerAddress address(databaseUri);
+    return QStringLiteral("postgresql://%1@127.0.0.1:%2/%3")
+        .arg(address.value(QStringLiteral("user")))
+        .arg(port)
+        .arg(address.value(QStringLiteral("dbname")));
 }
 
 QString TestServer::createDatabase()

@@ -23,6 +23,11 @@ public:
     static void exec(const QString &databaseUri, const QString &sql);
     // The server's URI with another database.
     static QString uriOf(const QString &database);
+    // The port the server also listens on at 127.0.0.1.
+    static int port();
+    // A database's URI over TCP to 127.0.0.1 at port (the server's, or a
+    // link's of the test's own).
+    static QString overLoopback(const QString &databaseUri, int port);
 
     static constexpr int skipCode = 77;
 };
