@@ -81,5 +81,11 @@ QStringList Schema::createStatements()
 {
     return {createTable(tamu()), createTable(transaksi()), createTable(pembelian()),
             QStringLiteral("CREATE INDEX \"Transaksi_Checkin\" ON \"Transaksi\" (\"Checkin\")"),
-            QStringLiteral("CREATE INDEX \"Transaksi_HargaSewa\" ON \"Transaksi\" (\"HargaSewa\")")};
+            QStringLiteral("CREATE INDEX \"Transaksi_HargaSewa\" ON \"Transaksi\" (\"HargaSewa\")"),
+            stayGuestIndex()};
+}
+
+QString Schema::stayGuestIndex()
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS \"Transaksi_NoID\" ON \"Transaksi\" (\"No ID\")");
 }

@@ -16,6 +16,9 @@ public:
 
     // Statements that create the tables in an empty database.
     static QStringList createStatements();
+    // The index by which a stay finds its guest (who is in the house);
+    // books made before it get it when they are next opened for writing.
+    static QString stayGuestIndex();
 
     // Marks the file as a database of this program (PRAGMA application_id).
     static constexpr int applicationId = 0x50474e50; // "PGNP"

@@ -8,7 +8,8 @@ class Messages
 {
 public:
     enum class Icon { None, Critical, Question, Information };
-    enum class Buttons { Ok, YesNo };
+    // YesNoDefaultNo: Yes and No with No as the default (Enter) answer.
+    enum class Buttons { Ok, YesNo, YesNoDefaultNo };
     enum class Answer { Ok, Yes, No };
 
     virtual ~Messages() = default;

@@ -19,15 +19,16 @@ Messages::Answer QtMessages::show(const QString &text, const QString &title, Ico
     case Icon::Question: box.setIcon(QMessageBox::Question); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
     }
-    if (buttons == Buttons::YesNo) {
+    const bool yesNo = buttons != Buttons::Ok;
+    if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
     const int result = box.exec();
-    if (buttons == Buttons::YesNo)
+    if (yesNo)
         return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
     return Answer::Ok;
 }

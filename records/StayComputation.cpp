@@ -27,9 +27,7 @@ StayComputation::Result StayComputation::onKeyPress(const Boxes &boxes, const QD
     const std::optional<int> days = stayLength(boxes.checkin, today);
     if (!days)
         return r;
-    QString lama = QString::number(*days);
-    if (TextForms::leadingNumber(lama) == 0)
-        lama = QStringLiteral("1"); // a stay that ends on its first day counts as one day
+    const QString lama = QString::number(StayComputation::lama(*days));
     r.lama = lama;
     // The share follows the total as it was before this key.
     r.pengeluaran = expenseShare(lama, boxes.total);

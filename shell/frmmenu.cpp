@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +57,11 @@ frmmenu::frmmenu(QWidget *parent) : QMainWindow(parent)
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnfile"));
     addShowItem(file, QStringLiteral("mnDataTamu"), QStringLiteral("Data &Tamu"), QStringLiteral("frmtamu"));
+    addShowItem(file, QStringLiteral("mnPapanKamar"), QStringLiteral("Papan &Kamar"), QStringLiteral("frmkamar"));
+    // Ctrl+K works in every window (BoardShortcut); the menu shows it.
+    QAction *board = file->actions().constLast();
+    board->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    board->setShortcutContext(Qt::WidgetShortcut);
 
     QMenu *transaksi = menuBar()->addMenu(QStringLiteral("&Transaksi"));
     transaksi->setObjectName(QStringLiteral("mntransaksi"));

@@ -2,6 +2,7 @@
 
 #include "data/file/Database.h"
 #include "data/file/SerialCounter.h"
+#include "data/Schema.h"
 #include "data/TableDef.h"
 
 #include <QDate>
@@ -89,6 +90,10 @@ void FileStore::open(QSqlDatabase &db) const
     QSqlQuery pragma(db);
     if (!pragma.exec(QStringLiteral("PRAGMA synchronous = FULL")))
         throw DataError::fromSql(pragma.lastError(), QStringLiteral("Membuka %1").arg(path));
+    // A file made before the index gets it here. Where the index is there
+    // this reads the schema only; a file that cannot be written (a read-only
+    // folder) goes on without it and is only read more slowly.
+    pragma.exec(Schema::stayGuestIndex());
 }
 
 QString FileStore::nextSerial(const QSqlDatabase &db, const TableDef &table, const FieldDef &field) const

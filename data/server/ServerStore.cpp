@@ -161,7 +161,8 @@ QStringList ServerStore::createStatements()
     return {QStringLiteral("CREATE SEQUENCE \"%1\"").arg(QLatin1String(serialSequence)),
             createTable(Schema::tamu()), createTable(Schema::transaksi()), createTable(Schema::pembelian()), next,
             QStringLiteral("CREATE INDEX \"Transaksi_Checkin\" ON \"Transaksi\" (\"Checkin\")"),
-            QStringLiteral("CREATE INDEX \"Transaksi_HargaSewa\" ON \"Transaksi\" (\"HargaSewa\")")};
+            QStringLiteral("CREATE INDEX \"Transaksi_HargaSewa\" ON \"Transaksi\" (\"HargaSewa\")"),
+            Schema::stayGuestIndex()};
 }
 
 void ServerStore::ensureSchema(QSqlDatabase &db) const

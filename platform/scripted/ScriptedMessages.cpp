@@ -6,7 +6,7 @@ Messages::Answer ScriptedMessages::show(const QString &text, const QString &titl
     calls.append({text, title, icon, buttons});
     if (m_answers.isEmpty()) {
         problems << QStringLiteral("unexpected message: \"%1\" titled \"%2\"").arg(text, title);
-        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
     }
     return m_answers.takeFirst();
 }
