@@ -143,10 +143,11 @@ void frmkamar::hideEvent(QHideEvent *event)
 
 void frmkamar::Baca()
 {
-    if (m_watcher.isRunning()) {
+    if (m_reading) {
         m_again = true;
         return;
     }
+    m_reading = true;
     m_again = false;
     m_status->setText(QStringLiteral("Membaca pembukuan..."));
     const QDate today = Platform::clock().today();
@@ -164,6 +165,7 @@ void frmkamar::Baca()
 
 void frmkamar::readDone()
 {
+    m_reading = false;
     const Outcome o = m_watcher.result();
     if (o.error.isEmpty()) {
         m_board = o.board;

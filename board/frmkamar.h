@@ -44,7 +44,8 @@ public:
     // The chosen tile's index, -1 when none is chosen.
     int chosenTile() const { return m_chosen; }
     void choose(int index);
-    bool isReading() const { return m_watcher.isRunning(); }
+    // From the start of a reading until it is on the board.
+    bool isReading() const { return m_reading; }
 
     static constexpr int refreshSeconds = 30;
 
@@ -73,6 +74,7 @@ private:
 
     RoomBoard m_board;
     bool m_read = false;
+    bool m_reading = false;
     bool m_again = false;
     int m_chosen = -1;
     QFutureWatcher<Outcome> m_watcher;
