@@ -87,5 +87,5 @@ QStringList Schema::createStatements()
 
 QString Schema::stayGuestIndex()
 {
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS \"Transaksi_NoID\" ON \"Transaksi\" (\"No ID\")");
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS \"Transaksi_Tamu\" ON \"Transaksi\" (\"No ID\")");
 }

@@ -145,16 +145,21 @@ RecordWindow::SearchSetup frmtamu::searchSetup()
 bool frmtamu::confirmWrite()
 {
     // A room already held by another guest in the house is given again only
-    // when the clerk says so.
+    // when the clerk says so. A guest edited in the room stored for him is
+    // given nothing.
     const QString room = box(0)->text();
-    QList<HouseGuests::Guest> others;
+    const QString self = mainData().records().text(QStringLiteral("NoID"));
+    QList<HouseGuests::Guest> inHouse;
     try {
-        others = HouseGuests::inRoom(HouseGuests::readBooks(), room,
-                                     mainData().records().text(QStringLiteral("NoID")));
+        inHouse = HouseGuests::readBooks();
     } catch (const DataError &e) {
         Platform::messages().show(QString::number(e.number()) + QStringLiteral(" - ") + e.description());
         return false;
     }
+    for (const HouseGuests::Guest &g : std::as_const(inHouse))
+        if (!self.isEmpty() && g.noId == self && g.room == room)
+            return true;
+    const QList<HouseGuests::Guest> others = HouseGuests::inRoom(inHouse, room, self);
     if (others.isEmpty())
         return true;
     QStringList holders;

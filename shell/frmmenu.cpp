@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QFontMetrics>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,10 +57,9 @@ frmmenu::frmmenu(QWidget *parent) : QMainWindow(parent)
     file->setObjectName(QStringLiteral("mnfile"));
     addShowItem(file, QStringLiteral("mnDataTamu"), QStringLiteral("Data &Tamu"), QStringLiteral("frmtamu"));
     addShowItem(file, QStringLiteral("mnPapanKamar"), QStringLiteral("Papan &Kamar"), QStringLiteral("frmkamar"));
-    // Ctrl+K works in every window (BoardShortcut); the menu shows it.
-    QAction *board = file->actions().constLast();
-    board->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    board->setShortcutContext(Qt::WidgetShortcut);
+    // Ctrl+K shows the board from every window (BoardShortcut); like the
+    // specified items, the item itself carries no shortcut.
+    file->actions().constLast()->setStatusTip(QStringLiteral("Ctrl+K dari jendela mana pun"));
 
     QMenu *transaksi = menuBar()->addMenu(QStringLiteral("&Transaksi"));
     transaksi->setObjectName(QStringLiteral("mntransaksi"));

@@ -91,7 +91,6 @@ private slots:
         auto *board = menu->findChild<QAction *>(QStringLiteral("mnPapanKamar"));
         QVERIFY(file && board);
         QCOMPARE(board->text(), QStringLiteral("Papan &Kamar"));
-        QCOMPARE(board->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
         board->trigger();
         QWidget *w = WindowRegistry::instance().existing(QStringLiteral("frmkamar"));
         QVERIFY(w && w->isVisible());

@@ -165,9 +165,9 @@ private slots:
     {
         if (TestPlatform::onServer())
             QSKIP("the file's own index");
-        TestDatabase::exec(QStringLiteral("DROP INDEX \"Transaksi_NoID\""));
+        TestDatabase::exec(QStringLiteral("DROP INDEX \"Transaksi_Tamu\""));
         Connection c(DataFolder::databaseLocation());
-        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Transaksi_NoID'")).size(),
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Transaksi_Tamu'")).size(),
                  1);
     }
 };

@@ -128,10 +128,11 @@ private slots:
         QCOMPARE(guests(), 2);
     }
 
-    // Editing the guest who holds the room does not ask about himself.
+    // Editing a guest who keeps his room gives no room, even one held twice.
     void theGuestsOwnRoomAsksNothing()
     {
         addGuest(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
+        addGuest(QStringLiteral("Ani"), QStringLiteral("PM 01"));
         auto *w = WindowDriver::open<frmtamu>(QStringLiteral("frmtamu"));
         QVERIFY(w);
         QVERIFY(WindowDriver::click(w, "cmdEdit"));
@@ -139,6 +140,29 @@ private slots:
         QVERIFY(WindowDriver::click(w, "cmdUpdate"));
         QVERIFY(platform->messages.calls.isEmpty());
         QVERIFY(!adding(w));
+    }
+
+    // A guest moved into a room another guest holds is a room given twice.
+    void movingAGuestIntoAHeldRoomAsks()
+    {
+        addGuest(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
+        addGuest(QStringLiteral("Ani"), QStringLiteral("PM 02"));
+        auto *w = WindowDriver::open<frmtamu>(QStringLiteral("frmtamu"));
+        QVERIFY(w);
+        QVERIFY(WindowDriver::click(w, "cmdEdit"));
+        WindowDriver::choose(w->findChild<QComboBox *>(QStringLiteral("Combo1")), 1);
+        platform->messages.expect(Messages::Answer::No);
+        QVERIFY(WindowDriver::click(w, "cmdUpdate"));
+        QCOMPARE(platform->messages.calls.size(), 1);
+        QCOMPARE(platform->messages.calls.first().text,
+                 QStringLiteral("Kamar PM 02 masih terisi oleh Ani sejak 28/02/2004. Tetap simpan?"));
+        QVERIFY(adding(w)); // still Editing
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT \"NoKamar\" FROM \"Tamu\" WHERE \"Nama\" = 'Budi Santoso'"))
+                     .first()
+                     .value(QStringLiteral("NoKamar"))
+                     .toString(),
+                 QStringLiteral("PM 01"));
+        QVERIFY(WindowDriver::click(w, "cmdCancel"));
     }
 };
 
