@@ -19,7 +19,9 @@ RoomTile::RoomTile(QWidget *parent) : QFrame(parent), m_label(new QLabel(this))
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_label);
     setMinimumSize(88, 120);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The words wrap to the tile's width; they never widen it.
+    m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     restyle();
 }
 

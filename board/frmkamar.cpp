@@ -61,6 +61,9 @@ frmkamar::frmkamar(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
         });
         m_tiles << t;
     }
+    // Every tile as wide as the others, whatever its words.
+    for (int c = 0; c < perRow; ++c)
+        grid->setColumnStretch(c, 1);
 
     m_strays = new QLabel(this);
     m_strays->setObjectName(QStringLiteral("lblLuarDaftar"));
