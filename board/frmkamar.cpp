@@ -263,22 +263,26 @@ std::optional<HouseGuests::Guest> frmkamar::chosenGuest()
     return t.occupants.at(i).guest;
 }
 
-void frmkamar::CheckOut()
+namespace {
+// Shows a record window and has it take up the guest.
+template<typename W>
+void openOn(const std::optional<HouseGuests::Guest> &guest, const QString &window, bool (W::*takeUp)(const QString &))
 {
-    const std::optional<HouseGuests::Guest> guest = chosenGuest();
     if (!guest)
         return;
-    if (auto *w = qobject_cast<frmtransaksi *>(WindowRegistry::instance().show(QStringLiteral("frmtransaksi"))))
-        w->CatatKeluar(guest->noId);
+    if (auto *w = qobject_cast<W *>(WindowRegistry::instance().show(window)))
+        (w->*takeUp)(guest->noId);
+}
+} // namespace
+
+void frmkamar::CheckOut()
+{
+    openOn(chosenGuest(), QStringLiteral("frmtransaksi"), &frmtransaksi::CatatKeluar);
 }
 
 void frmkamar::DataTamu()
 {
-    const std::optional<HouseGuests::Guest> guest = chosenGuest();
-    if (!guest)
-        return;
-    if (auto *w = qobject_cast<frmtamu *>(WindowRegistry::instance().show(QStringLiteral("frmtamu"))))
-        w->TampilTamu(guest->noId);
+    openOn(chosenGuest(), QStringLiteral("frmtamu"), &frmtamu::TampilTamu);
 }
 
 PrintLayout frmkamar::guestListLayout() const

@@ -27,19 +27,6 @@ class TestFrmkamar : public QObject
 
     std::unique_ptr<TestPlatform> platform;
 
-    static void addGuest(const QString &nama, const QString &room, const QString &checkin = QStringLiteral("2004-02-28"))
-    {
-        TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("No KTP/KTA"), QStringLiteral("KTP ") + nama},
-                                                      {QStringLiteral("Nama"), nama},
-                                                      {QStringLiteral("Alamat"), QStringLiteral("Jl. Mawar 1")},
-                                                      {QStringLiteral("Kota"), QStringLiteral("Kalisor")},
-                                                      {QStringLiteral("No Telpon"), QStringLiteral("0341-1")},
-                                                      {QStringLiteral("Checkin"), checkin},
-                                                      {QStringLiteral("NoKamar"), room},
-                                                      {QStringLiteral("Harga"), room.startsWith(QLatin1String("PT")) ? 75000 : 60000},
-                                                      {QStringLiteral("Status"), QStringLiteral("Isi")}});
-    }
-
     static QString noIdOf(const QString &nama)
     {
         for (const QVariantMap &row : TestDatabase::rows(QStringLiteral("SELECT \"NoID\", \"Nama\" FROM \"Tamu\"")))
@@ -100,11 +87,11 @@ private slots:
 
     void tilesShowWhoIsIn()
     {
-        addGuest(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
-        addGuest(QStringLiteral("Ani"), QStringLiteral("PT 12"), QStringLiteral("2004-03-01"));
-        addGuest(QStringLiteral("Citra"), QStringLiteral("PT 12"), QStringLiteral("2004-01-15"));
-        addGuest(QStringLiteral("Dedi"), QStringLiteral("VIP 1"));
-        addGuest(QStringLiteral("Eko"), QStringLiteral("PM 05"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
+        TestDatabase::insertGuestIn(QStringLiteral("Ani"), QStringLiteral("PT 12"), QStringLiteral("2004-03-01"));
+        TestDatabase::insertGuestIn(QStringLiteral("Citra"), QStringLiteral("PT 12"), QStringLiteral("2004-01-15"));
+        TestDatabase::insertGuestIn(QStringLiteral("Dedi"), QStringLiteral("VIP 1"));
+        TestDatabase::insertGuestIn(QStringLiteral("Eko"), QStringLiteral("PM 05"));
         TestDatabase::insert(QStringLiteral("Transaksi"), {{QStringLiteral("NoTransaksi"), QStringLiteral("001")},
                                                           {QStringLiteral("No ID"), noIdOf(QStringLiteral("Eko"))},
                                                           {QStringLiteral("Checkout"), QStringLiteral("2004-03-01")}});
@@ -129,8 +116,8 @@ private slots:
     // the persons and saves. The stay is the guest's and the tile is free.
     void checkOutFromTheBoard()
     {
-        addGuest(QStringLiteral("Ani"), QStringLiteral("PM 02"));
-        addGuest(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
+        TestDatabase::insertGuestIn(QStringLiteral("Ani"), QStringLiteral("PM 02"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
         const QString budi = noIdOf(QStringLiteral("Budi Santoso"));
         frmkamar *w = openBoard();
         QVERIFY(w);
@@ -171,8 +158,8 @@ private slots:
 
     void aRoomHeldTwiceAsksWhichGuest()
     {
-        addGuest(QStringLiteral("Budi"), QStringLiteral("PM 03"));
-        addGuest(QStringLiteral("Ani"), QStringLiteral("PM 03"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi"), QStringLiteral("PM 03"));
+        TestDatabase::insertGuestIn(QStringLiteral("Ani"), QStringLiteral("PM 03"));
         frmkamar *w = openBoard();
         QVERIFY(w);
         QTest::mouseClick(w->tile(2), Qt::LeftButton);
@@ -197,8 +184,8 @@ private slots:
 
     void dataTamuShowsTheGuest()
     {
-        addGuest(QStringLiteral("Ani"), QStringLiteral("PM 02"));
-        addGuest(QStringLiteral("Budi"), QStringLiteral("PT 15"));
+        TestDatabase::insertGuestIn(QStringLiteral("Ani"), QStringLiteral("PM 02"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi"), QStringLiteral("PT 15"));
         frmkamar *w = openBoard();
         QVERIFY(w);
         QTest::mouseClick(w->tile(14), Qt::LeftButton);
@@ -211,9 +198,9 @@ private slots:
     // A guest saved after the transaction window read its guests is found.
     void checkOutOfAGuestSavedSinceTheWindowRead()
     {
-        addGuest(QStringLiteral("Ani"), QStringLiteral("PM 02"));
+        TestDatabase::insertGuestIn(QStringLiteral("Ani"), QStringLiteral("PM 02"));
         QVERIFY(WindowDriver::open<frmtransaksi>(QStringLiteral("frmtransaksi")));
-        addGuest(QStringLiteral("Budi"), QStringLiteral("PM 04"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi"), QStringLiteral("PM 04"));
         frmkamar *w = openBoard();
         QVERIFY(w);
         QTest::mouseClick(w->tile(3), Qt::LeftButton);
@@ -225,7 +212,7 @@ private slots:
     // A transaction window busy with a stay is not disturbed.
     void checkOutWaitsForAPendingStay()
     {
-        addGuest(QStringLiteral("Budi"), QStringLiteral("PM 01"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi"), QStringLiteral("PM 01"));
         auto *t = WindowDriver::open<frmtransaksi>(QStringLiteral("frmtransaksi"));
         QVERIFY(t);
         QVERIFY(WindowDriver::click(t, "cmdAdd"));
@@ -268,7 +255,7 @@ private slots:
 
     void printsTonightsGuestList()
     {
-        addGuest(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
         frmkamar *w = openBoard();
         QVERIFY(w);
         QVERIFY(WindowDriver::click(w, "cmdCetak"));
@@ -301,7 +288,7 @@ private slots:
 
     void savesTheListAsPdf()
     {
-        addGuest(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
         frmkamar *w = openBoard();
         QVERIFY(w);
         const QString name = platform->path(QStringLiteral("tamu"));

@@ -15,19 +15,6 @@ class TestRoomQuestion : public QObject
 
     std::unique_ptr<TestPlatform> platform;
 
-    static void addGuest(const QString &nama, const QString &room)
-    {
-        TestDatabase::insert(QStringLiteral("Tamu"), {{QStringLiteral("No KTP/KTA"), QStringLiteral("KTP ") + nama},
-                                                      {QStringLiteral("Nama"), nama},
-                                                      {QStringLiteral("Alamat"), QStringLiteral("Jl. Mawar 1")},
-                                                      {QStringLiteral("Kota"), QStringLiteral("Kalisor")},
-                                                      {QStringLiteral("No Telpon"), QStringLiteral("0341-1")},
-                                                      {QStringLiteral("Checkin"), QStringLiteral("2004-02-28")},
-                                                      {QStringLiteral("NoKamar"), room},
-                                                      {QStringLiteral("Harga"), 60000},
-                                                      {QStringLiteral("Status"), QStringLiteral("Isi")}});
-    }
-
     static int guests() { return int(TestDatabase::rows(QStringLiteral("SELECT \"NoID\" FROM \"Tamu\"")).size()); }
 
     // Tambah, the boxes filled and a room chosen, as a clerk does.
@@ -67,7 +54,7 @@ private slots:
 
     void tidakWritesNothing()
     {
-        addGuest(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
         frmtamu *w = newGuestIn(0);
         QVERIFY(w);
         platform->messages.expect(Messages::Answer::No);
@@ -90,7 +77,7 @@ private slots:
 
     void yaSaves()
     {
-        addGuest(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
         frmtamu *w = newGuestIn(0);
         QVERIFY(w);
         platform->messages.expect(Messages::Answer::Yes);
@@ -111,7 +98,7 @@ private slots:
     {
         QFETCH(bool, stayOfBudi);
         QFETCH(int, room);
-        addGuest(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
         if (stayOfBudi)
             TestDatabase::insert(QStringLiteral("Transaksi"),
                                  {{QStringLiteral("NoTransaksi"), QStringLiteral("001")},
@@ -131,8 +118,8 @@ private slots:
     // Editing a guest who keeps his room gives no room, even one held twice.
     void theGuestsOwnRoomAsksNothing()
     {
-        addGuest(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
-        addGuest(QStringLiteral("Ani"), QStringLiteral("PM 01"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
+        TestDatabase::insertGuestIn(QStringLiteral("Ani"), QStringLiteral("PM 01"));
         auto *w = WindowDriver::open<frmtamu>(QStringLiteral("frmtamu"));
         QVERIFY(w);
         QVERIFY(WindowDriver::click(w, "cmdEdit"));
@@ -145,8 +132,8 @@ private slots:
     // A guest moved into a room another guest holds is a room given twice.
     void movingAGuestIntoAHeldRoomAsks()
     {
-        addGuest(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
-        addGuest(QStringLiteral("Ani"), QStringLiteral("PM 02"));
+        TestDatabase::insertGuestIn(QStringLiteral("Budi Santoso"), QStringLiteral("PM 01"));
+        TestDatabase::insertGuestIn(QStringLiteral("Ani"), QStringLiteral("PM 02"));
         auto *w = WindowDriver::open<frmtamu>(QStringLiteral("frmtamu"));
         QVERIFY(w);
         QVERIFY(WindowDriver::click(w, "cmdEdit"));
