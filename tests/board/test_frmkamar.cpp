@@ -10,7 +10,11 @@
 #include "records/frmtransaksi.h"
 #include "shell/WindowCatalog.h"
 
+#include "data/DataFolder.h"
+
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -239,6 +243,26 @@ private slots:
         QCOMPARE(g->box(2)->text(), QStringLiteral("Budi")); // the box did not take the key
         QVERIFY(waitForReading(w));
         QVERIFY(WindowDriver::click(g, "cmdCancel"));
+    }
+
+    // Books that cannot be read are told on the board, not in a message box
+    // every half minute, and the board stays usable.
+    void booksThatCannotBeReadAreToldOnTheBoard()
+    {
+        if (TestPlatform::onServer())
+            QSKIP("a damaged file");
+        QDir().mkpath(platform->path(QStringLiteral("Database")));
+        QFile bad(DataFolder::databasePath());
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray(4096, 'x'));
+        bad.close();
+        frmkamar *w = openBoard();
+        QVERIFY(w);
+        const QString status = w->findChild<QLabel *>(QStringLiteral("lblStatus"))->text();
+        QVERIFY2(status.startsWith(QLatin1String("Pembukuan tidak dapat dibaca: ")), qPrintable(status));
+        QVERIFY(w->tile(0)->tile().isFree());
+        QVERIFY(!WindowDriver::button(w, "cmdCetak")->isEnabled());
+        QVERIFY(WindowDriver::button(w, "cmdKeluar")->isEnabled());
     }
 
     void readsEveryHalfMinuteWhileVisible()
