@@ -14,6 +14,7 @@
 #include "data/Connection.h"
 #include "data/DataFolder.h"
 #include "data/file/Database.h"
+#include "data/HouseGuests.h"
 #include "data/ReportQuery.h"
 #include "data/Schema.h"
 #include "data/server/ServerStore.h"
@@ -87,6 +88,36 @@ void readTable(const QString &table)
         readTable(db, table);
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// The store's own reading of who is in the house: the same anti-join and
+// the day's two counts, through the driver, the rows into memory.
+void readHouse(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("SELECT \"NoID\", \"No KTP/KTA\", \"Nama\", \"Alamat\", \"Kota\", \"No Telpon\", \"Checkin\","
+                          " \"NoKamar\", \"Harga\" FROM \"Tamu\" WHERE NOT EXISTS (SELECT 1 FROM \"Transaksi\""
+                          " WHERE \"Transaksi\".\"No ID\" = CAST(\"Tamu\".\"NoID\" AS TEXT)) ORDER BY \"NoID\""));
+    std::vector<QVariant> cells;
+    while (q.next())
+        for (int c = 0; c < 9; ++c)
+            cells.push_back(q.value(c));
+    q.prepare(QStringLiteral("SELECT (SELECT count(*) FROM \"Tamu\" WHERE \"Checkin\" = ?),"
+                             " (SELECT count(*) FROM \"Transaksi\" WHERE \"Checkout\" = ?)"));
+    q.addBindValue(QStringLiteral("2004-03-01"));
+    q.addBindValue(QStringLiteral("2004-03-01"));
+    q.exec();
+    q.next();
+    g_sink += qint64(cells.size()) + q.value(0).toLongLong() + q.value(1).toLongLong();
+}
+
+// The board's reading, checked to have found the guests in the house.
+void readBoard(int inHouse)
+{
+    Connection books = Books::connect();
+    if (HouseGuests::read(books, QDate(2004, 3, 1)).guests.size() != inHouse)
+        qFatal("the board found the wrong guests in the house");
 }
 
 qint64 peakKilobytes(qint64 pid = 0)
@@ -208,6 +239,16 @@ void serverCases(BenchTable &table, const QString &uri, QTextStream &out)
               },
               1.5, QStringLiteral("reference: the server's own SUM query"));
     registry.unloadAll();
+
+    // Who is in the house: the guests whose stays are not there.
+    onServer(uri, [](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("DELETE FROM \"Transaksi\" WHERE \"No ID\" IN ('11', '12', '13', '14', '15')")))
+            qFatal("server: %s", qPrintable(q.lastError().text()));
+    });
+    table.add(QStringLiteral("Server: who is in the house, 100,000 guests, 1,000,000 stays"), nullptr, [] { readBoard(5); },
+              [&] { onServer(uri, [](QSqlDatabase &db) { readHouse(db); }); }, 2.0,
+              QStringLiteral("the room board's reading; reference: the same queries through the driver"));
     Books::useServer(QString());
 }
 
@@ -481,6 +522,31 @@ int main(int argc, char *argv[])
                           g_sink += q.value(2).toLongLong();
                   },
                   2.0);
+    }
+
+    // Who is in the house on the room board, beside the same million stays:
+    // 100,000 guests of whom twenty have no stay.
+    const QString houseCase = QStringLiteral("Who is in the house, 100,000 guests, 1,000,000 stays");
+    if (table.wants(houseCase)) {
+        BenchData::guests(100000);
+        {
+            Connection c = Books::openFile(DataFolder::databasePath());
+            QSqlQuery q(c.database());
+            if (!q.exec(QStringLiteral("DELETE FROM Transaksi WHERE CAST(\"No ID\" AS INTEGER) BETWEEN 50001 AND 50020")))
+                qFatal("bench data: %s", qPrintable(q.lastError().text()));
+        }
+        table.add(houseCase, nullptr, [] { readBoard(20); },
+                  [&] {
+                      const QString name = QStringLiteral("bench-reference");
+                      {
+                          QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                          db.setDatabaseName(DataFolder::databasePath());
+                          db.open();
+                          readHouse(db);
+                      }
+                      QSqlDatabase::removeDatabase(name);
+                  },
+                  2.0, QStringLiteral("the room board's reading; reference: the same queries through the driver"));
     }
 
     if (parser.isSet(serverOption))

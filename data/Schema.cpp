@@ -63,6 +63,8 @@ const QList<Schema::Step> &Schema::steps()
           {QStringLiteral("Transaksi_HargaSewa"), QStringLiteral("Transaksi"), QStringLiteral("HargaSewa")}},
          false},
         {2, {}, {}, true},
+        // The index by which a stay finds its guest (who is in the house).
+        {3, {}, {{QStringLiteral("Transaksi_Tamu"), QStringLiteral("Transaksi"), QStringLiteral("No ID")}}, false},
     };
     return all;
 }
@@ -78,6 +80,7 @@ QString Schema::createTable(const TableDef &table, const std::function<QString(F
 
 QString Schema::createIndex(const Index &index)
 {
-    return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+    // Books made before their version was kept may hold an index already.
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
         .arg(TableDef::quoted(index.name), TableDef::quoted(index.table), TableDef::quoted(index.field));
 }

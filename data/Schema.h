@@ -43,5 +43,5 @@ public:
     // Marks the file as a database of this program (PRAGMA application_id).
     static constexpr int applicationId = 0x50474e50; // "PGNP"
     // 1: the three tables; 2: the counter of the stays' numbers.
-    static constexpr int version = 2;
+    static constexpr int version = 3;
 };

@@ -39,6 +39,26 @@ void DataControl::refresh()
         m_records.open(Books::connect());
 }
 
+bool DataControl::find(const QString &field, const QString &text)
+{
+    const int column = m_records.columnOf(field);
+    const auto rowOf = [&] {
+        for (int row = 0; row < m_records.count(); ++row)
+            if (m_records.textAt(row, column) == text)
+                return row;
+        return -1;
+    };
+    int row = m_records.isOpen() ? rowOf() : -1;
+    if (row < 0) {
+        refresh();
+        row = rowOf();
+    }
+    if (row < 0)
+        return false;
+    m_records.moveTo(row);
+    return true;
+}
+
 void DataControl::raiseError(const DataError &error)
 {
     if (m_errorHandler)

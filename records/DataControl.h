@@ -48,6 +48,10 @@ public:
 
     // Reads the table again; opens the database file the first time.
     void refresh();
+    // Makes the row whose field shows this text current, reading the table
+    // again once when no row does (a row saved since it was read); false
+    // when the row is not there. Throws DataError.
+    bool find(const QString &field, const QString &text);
 
     // The error event. Without a handler of the window's, the control shows
     // the description itself.

@@ -257,6 +257,16 @@ void RecordWindow::fitGrid()
         resize(wanted, height());
 }
 
+QString RecordWindow::pendingRowText()
+{
+    return QStringLiteral("Data di jendela ini belum disimpan. Simpan atau Batal dulu, lalu coba lagi.");
+}
+
+QString RecordWindow::missingGuestText(const QString &noId)
+{
+    return QStringLiteral("Tamu dengan ID %1 tidak ada di daftar tamu.").arg(noId);
+}
+
 bool RecordWindow::isBrowsing() const
 {
     return !button(QStringLiteral("cmdUpdate"))->isEnabled();
@@ -357,6 +367,8 @@ void RecordWindow::Simpan()
             return;
         }
     }
+    if (!confirmWrite())
+        return;
     try {
         if (m_settings.searchBarBeforeWrite)
             EnablePicture(m_picUtility, true);
@@ -367,6 +379,7 @@ void RecordWindow::Simpan()
         AturTombol(true);
         Kunci();
         fitColumns();
+        emit booksWritten();
     } catch (const DataError &e) {
         if (e.number() == DataError::KeyViolation) {
             Platform::messages().show(m_settings.duplicateSubject + QStringLiteral(" tersebut sudah ada.\r\n")
@@ -405,6 +418,7 @@ void RecordWindow::Hapus()
     try {
         RecordSet &rs = m_main->records();
         rs.deleteCurrent();
+        emit booksWritten();
         rs.moveNext();
         // Past the last record: the last one becomes current, if any is left.
         if (rs.isEof() && rs.count() > 0)

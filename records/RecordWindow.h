@@ -85,6 +85,10 @@ public:
     QPushButton *button(const QString &name) const;
     QTableView *grid() const { return m_grid; }
 
+signals:
+    // Simpan wrote a row, or Hapus deleted one.
+    void booksWritten();
+
 protected:
     RecordWindow(const Settings &settings, const QString &dataControlName, const TableDef &table,
                  QWidget *parent = nullptr);
@@ -106,6 +110,11 @@ protected:
     // and fits the grid's columns, widening the window to show them all.
     void loadMainData();
 
+    // What a window the room board leads to tells when it holds a pending
+    // row, and when the board's guest is not in the books.
+    static QString pendingRowText();
+    static QString missingGuestText(const QString &noId);
+
     // The state is the pattern of enabled buttons.
     bool isBrowsing() const;
     void focusBox(int index);
@@ -113,6 +122,9 @@ protected:
     // The window's own steps and rules.
     virtual void extraTambah() {}
     virtual void extraEdit() {}
+    // Asked by Simpan once the boxes are filled, before anything else; false
+    // leaves the window as it is, with nothing written.
+    virtual bool confirmWrite() { return true; }
     virtual void beforeWrite() {}
     virtual void keyPressed(int index) { Q_UNUSED(index) }
     virtual void focusArrived(int index) { Q_UNUSED(index) }

@@ -25,9 +25,7 @@ std::optional<QString> StayComputation::lama(const QString &checkin, const QDate
     const std::optional<int> days = stayLength(checkin, checkout);
     if (!days)
         return std::nullopt;
-    if (*days == 0)
-        return QStringLiteral("1"); // a stay that ends on its first day counts as one day
-    return QString::number(*days);
+    return QString::number(lama(*days));
 }
 
 QString StayComputation::total(const QString &lama, const QString &harga, const QString &orang)

@@ -34,6 +34,9 @@ public:
 
     // Days from check-in to check-out as a 16-bit whole number.
     static std::optional<int> stayLength(const QString &checkin, const QDate &checkout);
+    // The stay length as Lama shows it for a stay of so many days: a stay
+    // that ends on its first day counts as one.
+    static qint64 lama(qint64 days) { return days == 0 ? 1 : days; }
     // The stay length as Lama shows it: a stay of 0 days counts as 1.
     static std::optional<QString> lama(const QString &checkin, const QDate &checkout);
     // Lama x Harga Sewa x Jumlah Orang.

@@ -1,5 +1,9 @@
 #include "records/frmtamu.h"
 
+#include "data/Books.h"
+#include "data/DataError.h"
+#include "data/HouseGuests.h"
+#include "data/RoomList.h"
 #include "data/Schema.h"
 #include "data/TextForms.h"
 #include "platform/Clock.h"
@@ -14,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -81,9 +86,8 @@ frmtamu::frmtamu(QWidget *parent)
             m_rooms->setObjectName(QStringLiteral("Combo1"));
             makeGrey(m_rooms);
             makeGrey(m_rooms->lineEdit());
-            for (int room = 1; room <= 20; ++room)
-                m_rooms->addItem(QStringLiteral("%1 %2").arg(room <= 10 ? QStringLiteral("PM") : QStringLiteral("PT"))
-                                     .arg(room, 2, 10, QLatin1Char('0')));
+            for (const RoomList::Room &room : RoomList::rooms())
+                m_rooms->addItem(room.code);
             m_rooms->setCurrentIndex(-1);
             connect(m_rooms, &ListPicker::chosen, this, &frmtamu::roomChosen);
             fields->addWidget(m_rooms, line, 1);
@@ -139,6 +143,57 @@ RecordWindow::SearchSetup frmtamu::searchSetup()
             QStringLiteral("frminfo")};
 }
 
+bool frmtamu::confirmWrite()
+{
+    // A room already held by another guest in the house is given again only
+    // when the clerk says so. A guest edited in the room stored for him is
+    // given nothing.
+    const QString room = box(0)->text();
+    const QString self = mainData().records().text(QStringLiteral("NoID"));
+    QList<HouseGuests::Guest> inHouse;
+    try {
+        Connection books = Books::connect();
+        inHouse = HouseGuests::read(books);
+    } catch (const DataError &e) {
+        Platform::messages().show(QString::number(e.number()) + QStringLiteral(" - ") + e.description());
+        return false;
+    }
+    for (const HouseGuests::Guest &g : std::as_const(inHouse))
+        if (!self.isEmpty() && g.noId == self && g.room == room)
+            return true;
+    const QList<HouseGuests::Guest> others = HouseGuests::inRoom(inHouse, room, self);
+    if (others.isEmpty())
+        return true;
+    QStringList holders;
+    for (const HouseGuests::Guest &g : others)
+        holders << (g.checkin.isValid() ? QStringLiteral("%1 sejak %2").arg(g.nama, TextForms::dateText(g.checkin))
+                                        : g.nama);
+    const QString text = QStringLiteral("Kamar %1 masih terisi oleh %2. Tetap simpan?")
+                             .arg(room, holders.join(QStringLiteral(" dan ")));
+    if (Platform::messages().show(text, QString(), Messages::Icon::Question, Messages::Buttons::YesNoDefaultNo)
+        == Messages::Answer::Yes)
+        return true;
+    focusBox(0);
+    return false;
+}
+
+bool frmtamu::TampilTamu(const QString &noId)
+{
+    if (!isBrowsing()) {
+        Platform::messages().show(RecordWindow::pendingRowText(), QString(), Messages::Icon::Information);
+        return false;
+    }
+    try {
+        if (mainData().find(QStringLiteral("NoID"), noId))
+            return true;
+    } catch (const DataError &e) {
+        Platform::messages().show(e.description());
+        return false;
+    }
+    Platform::messages().show(RecordWindow::missingGuestText(noId), QString(), Messages::Icon::Information);
+    return false;
+}
+
 void frmtamu::beforeWrite()
 {
     mainData().records().setValue(QStringLiteral("Status"), QStringLiteral("Isi"));
@@ -163,12 +218,8 @@ void frmtamu::roomChosen()
     if (isBrowsing())
         return;
     const QString room = m_rooms->currentText();
-    for (int i = 1; i <= 20; ++i) {
-        const QString entry = m_rooms->itemText(i - 1);
-        if (room == entry) {
-            box(7)->setText(i <= 10 ? QStringLiteral("60000") : QStringLiteral("75000"));
-            box(0)->setText(room);
-            return;
-        }
+    if (const std::optional<int> i = RoomList::indexOf(room)) {
+        box(7)->setText(QString::number(RoomList::rooms().at(*i).price));
+        box(0)->setText(room);
     }
 }

@@ -15,7 +15,12 @@ public:
 
     SearchSetup searchSetup() override;
 
+    // Shows the guest whose NoID this is, for the room board. Asks the clerk
+    // to finish a pending row first; false when the guest is not shown.
+    bool TampilTamu(const QString &noId);
+
 protected:
+    bool confirmWrite() override;
     void beforeWrite() override;
     void keyPressed(int index) override;
     QWidget *focusTarget(int index) const override;

@@ -266,6 +266,31 @@ void frmtransaksi::keyPressed(int index)
         box(13)->setText(*r.total);
 }
 
+bool frmtransaksi::CatatKeluar(const QString &noId)
+{
+    if (!isBrowsing()) {
+        Platform::messages().show(pendingRowText(), QString(), Messages::Icon::Information);
+        return false;
+    }
+    try {
+        if (!m_guests->find(QStringLiteral("NoID"), noId)) {
+            Platform::messages().show(missingGuestText(noId), QString(), Messages::Icon::Information);
+            return false;
+        }
+    } catch (const DataError &e) {
+        m_guests->raiseError(e);
+        return false;
+    }
+    Tambah();
+    if (isBrowsing())
+        return false; // Tambah failed and said why
+    // The computation a key press runs, once: the guest copied into the
+    // stay, check-out today, the nights and the totals.
+    keyPressed(12);
+    focusBox(12);
+    return true;
+}
+
 void frmtransaksi::focusArrived(int index)
 {
     Q_UNUSED(index)

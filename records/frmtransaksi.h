@@ -22,6 +22,12 @@ public:
     DataNavigator *guestNavigator() const { return m_navigator; }
     QLineEdit *transferBox(int number) const { return m_transfer.value(number - 1); }
 
+    // Starts the stay of the guest whose NoID this is, for the room board's
+    // check-out: Tambah with the guest navigator on that guest, the stay
+    // computed once and the focus in "Jumlah Orang". Asks the clerk to
+    // finish a pending row first; false when no stay was started.
+    bool CatatKeluar(const QString &noId);
+
     // Prints the receipt of the current stay.
     void Cetak();
     // Saves the same receipt as a PDF.

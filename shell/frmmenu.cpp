@@ -56,6 +56,10 @@ frmmenu::frmmenu(QWidget *parent) : QMainWindow(parent)
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnfile"));
     addShowItem(file, QStringLiteral("mnDataTamu"), QStringLiteral("Data &Tamu"), QStringLiteral("frmtamu"));
+    addShowItem(file, QStringLiteral("mnPapanKamar"), QStringLiteral("Papan &Kamar"), QStringLiteral("frmkamar"));
+    // Ctrl+K shows the board from every window (BoardShortcut); like the
+    // specified items, the item itself carries no shortcut.
+    file->actions().constLast()->setStatusTip(QStringLiteral("Ctrl+K dari jendela mana pun"));
 
     QMenu *transaksi = menuBar()->addMenu(QStringLiteral("&Transaksi"));
     transaksi->setObjectName(QStringLiteral("mntransaksi"));

@@ -54,6 +54,10 @@ class EchoMessages : public Messages
 public:
     Answer show(const QString &text, const QString &, Icon, Buttons buttons) override
     {
+        // The saver gives rooms round and round: asked whether a room held
+        // by another guest is given again, it says Ya.
+        if (buttons == Buttons::YesNoDefaultNo)
+            return Answer::Yes;
         last = text;
         return buttons == Buttons::YesNo ? yesNo : Answer::Ok;
     }

@@ -7,6 +7,7 @@
 #include "data/Connection.h"
 #include "data/DataFolder.h"
 #include "export/WorkbookExport.h"
+#include "data/HouseGuests.h"
 #include "data/RecordSet.h"
 #include "platform/WindowRegistry.h"
 #include "records/DataControl.h"
@@ -93,6 +94,23 @@ class TestBrokenFiles : public QObject
         auto *rooms = w->findChild<QComboBox *>(QStringLiteral("Combo1"));
         choose(rooms, rooms->currentIndex() == 0 ? 1 : 0);
         return w;
+    }
+
+    // The fixture gives rooms round and round. Where the chosen room is held
+    // by a guest in the house, Simpan asks first: the clerk says Ya (call
+    // this before scripting the save's own answers), and the question is
+    // then left out of the messages looked at.
+    void insistOnAHeldRoom(RecordWindow *w)
+    {
+        Connection books = Books::connect();
+        if (!HouseGuests::inRoom(HouseGuests::read(books), w->box(0)->text(), QString()).isEmpty())
+            platform->messages.expect(Messages::Answer::Yes);
+    }
+    void dropRoomQuestion()
+    {
+        QList<ScriptedMessages::Call> &calls = platform->messages.calls;
+        if (!calls.isEmpty() && calls.first().text.startsWith(QStringLiteral("Kamar ")))
+            calls.removeFirst();
     }
 
     // The store's and the system's own English texts never reach the clerk.
@@ -486,8 +504,10 @@ private slots:
             w->box(i)->setText(QStringLiteral("x"));
         auto *rooms = w->findChild<QComboBox *>(QStringLiteral("Combo1"));
         choose(rooms, rooms->currentIndex() == 0 ? 1 : 0);
+        insistOnAHeldRoom(w);
         platform->messages.expect();
         QVERIFY(click(w, "cmdUpdate"));
+        dropRoomQuestion();
         QCOMPARE(platform->messages.calls.size(), 1);
         qInfo("read-only data folder: %s", qPrintable(platform->messages.calls.first().text));
         verifyIndonesian(platform->messages.calls.first().text);
@@ -509,8 +529,10 @@ private slots:
             const QString name = QStringLiteral("Tamu %1").arg(i);
             w = guestWindowWithOneTry(name);
             QVERIFY(w);
+            insistOnAHeldRoom(w);
             platform->messages.expect();
             QVERIFY(click(w, "cmdUpdate"));
+            dropRoomQuestion();
             if (!platform->messages.calls.isEmpty())
                 break;
             platform->messages.reset();

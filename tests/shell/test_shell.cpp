@@ -44,7 +44,7 @@ private slots:
 
         struct Entry { const char *menu; const char *caption; QStringList items; };
         const QList<Entry> expected = {
-            {"mnfile", "&File", {"mnDataTamu|Data &Tamu"}},
+            {"mnfile", "&File", {"mnDataTamu|Data &Tamu", "mnPapanKamar|Papan &Kamar"}},
             {"mntransaksi", "&Transaksi", {"mnPembelian|Transaksi Pembelian", "mnZavav|Transaksi Penginapan"}},
             {"mnlaporan", "&Laporan", {"mncetaktrans|Cetak Transaksi", "mnRekapitulasi|Cetak Rekapitulasi",
                                         "mnRingkasan|Ringkasan &Usaha"}},

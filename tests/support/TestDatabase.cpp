@@ -50,6 +50,19 @@ void TestDatabase::insertGuest(const QString &name, const QString &ktp)
                                     {QStringLiteral("Status"), QStringLiteral("Isi")}});
 }
 
+void TestDatabase::insertGuestIn(const QString &name, const QString &room, const QString &checkin)
+{
+    insert(QStringLiteral("Tamu"), {{QStringLiteral("No KTP/KTA"), QStringLiteral("KTP ") + name},
+                                    {QStringLiteral("Nama"), name},
+                                    {QStringLiteral("Alamat"), QStringLiteral("Jl. Mawar 1")},
+                                    {QStringLiteral("Kota"), QStringLiteral("Kalisor")},
+                                    {QStringLiteral("No Telpon"), QStringLiteral("0341-1")},
+                                    {QStringLiteral("Checkin"), checkin},
+                                    {QStringLiteral("NoKamar"), room},
+                                    {QStringLiteral("Harga"), room.startsWith(QLatin1String("PT")) ? 75000 : 60000},
+                                    {QStringLiteral("Status"), QStringLiteral("Isi")}});
+}
+
 void TestDatabase::insertStay(const QString &number, const QString &name)
 {
     insert(QStringLiteral("Transaksi"), {{QStringLiteral("NoTransaksi"), number},
